@@ -1,0 +1,73 @@
+#include "Application.h"
+
+#include "Forms.h"
+#include "MainWindow.h"
+#include "dialogs/About.h"
+#include "dialogs/ConnectionsForm.h"
+#include "dialogs/PropForm.h"
+#include "dialogs/RenameForm.h"
+#include "dialogs/WizardForm.h"
+#include "platform/qt/QtUi.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace korvane {
+
+TForm1* Form1 = nullptr;
+TForm2* Form2 = nullptr;
+TForm3* Form3 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+TForm6* Form6 = nullptr;
+
+Application::Application(Ui& ui) : state(ui) {
+    Form1 = new TForm1(state);
+    Form2 = new TForm2(state, Form1);
+    Form3 = new TForm3(state, Form1);
+    Form4 = new TForm4(state, Form1);
+    Form5 = new TForm5(state, Form1);
+    Form6 = new TForm6(state, Form1);
+}
+
+Application::~Application() {
+    delete Form1; // owns the five dialogs
+    Form1 = nullptr;
+    Form2 = nullptr;
+    Form3 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+}
+
+void installRussianTranslation() {
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qtbase_ru", "qt_ru"}) {
+        auto* t = new QTranslator(qApp);
+        if (t->load(QString::fromLatin1(name), dir)) {
+            QCoreApplication::installTranslator(t);
+            break;
+        }
+        delete t;
+    }
+}
+
+int runKorvane(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Pelmora"));
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/korvane.svg")));
+    QLocale::setDefault(QLocale::system());
+    installRussianTranslation();
+
+    QtUi ui;
+    Application korvane(ui);
+    Form1->show();
+    return app.exec();
+}
+
+} // namespace korvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/State.h"
+
+#include <memory>
+
+namespace korvane {
+
+class Ui;
+
+// Start-up: the state and the six windows, created in order, each window's global pointer
+// set before that window's constructor runs.
+class Application {
+public:
+    explicit Application(Ui& ui);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    State state;
+};
+
+// Loads Qt's Russian translation whatever the system locale.
+void installRussianTranslation();
+
+// The program: initialises Qt, creates the windows, shows the main window and runs the loop.
+int runKorvane(int argc, char** argv);
+
+} // namespace korvane

@@ -1,0 +1,378 @@
+#include "MainWindow.h"
+
+#include "Forms.h"
+#include "SchemeImage.h"
+#include "edit/Clipboard.h"
+#include "edit/UndoRedo.h"
+#include "files/DocumentCommands.h"
+#include "model/AddElements.h"
+#include "model/State.h"
+#include "view/ContextMenu.h"
+#include "view/Hover.h"
+#include "view/Tick.h"
+#include "view/Zoom.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace korvane {
+
+namespace {
+constexpr int kClientWidth = 708;
+constexpr int kClientHeight = 613;
+} // namespace
+
+TForm1::TForm1(State& state) : state_(state) {
+    Form1 = this; // the constructor already reaches the window through its global
+    setObjectName(QStringLiteral("Form1"));
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Form1Client"));
+    setCentralWidget(central);
+
+    ScrollBox1 = new QScrollArea(central);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setWidgetResizable(false);
+    ScrollBox1->setBackgroundRole(QPalette::Window);
+    scrollContents_ = new QWidget;
+    scrollContents_->setObjectName(QStringLiteral("ScrollBox1Contents"));
+    Image1 = new SchemeImage(state_, scrollContents_);
+    ScrollBox1->setWidget(scrollContents_);
+
+    Label1 = new QLabel(central);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(QStringLiteral("© Pelmora, 2024–2026"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->setToolTip(QStringLiteral("Открыть сайт"));
+    Label1->installEventFilter(this);
+
+    DrawEngine = new QTimer(this);
+    DrawEngine->setObjectName(QStringLiteral("DrawEngine"));
+    DrawEngine->setInterval(50);
+    connect(DrawEngine, &QTimer::timeout, this, &TForm1::DrawEngineTimer);
+    DrawEngine->start();
+
+    ShowInfo = new QTimer(this);
+    ShowInfo->setObjectName(QStringLiteral("ShowInfo"));
+    ShowInfo->setInterval(500);
+    connect(ShowInfo, &QTimer::timeout, this, &TForm1::ShowInfoTimer);
+    ShowInfo->start();
+
+    buildMenu();
+    applyLayout();
+
+    state_.historyPos = 0;
+    state_.grabOffset = QPoint(0, 0);
+    state_.EnableSelectionCommands(false);
+    state_.pointWidth = 25;
+    state_.pointHeight = 25;
+    state_.gateWidth = 25;
+    state_.gateHeight = 40;
+    state_.scale = 1.0;
+    state_.programName = QStringLiteral("Korvane");
+    state_.setCaption(state_.programName);
+    setWindowTitle(state_.programName);
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
+                         const QKeySequence& shortcut, void (TForm1::*handler)(), int tag) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromUtf8(name));
+    a->setShortcut(shortcut);
+    a->setData(tag);
+    if (handler)
+        connect(a, &QAction::triggered, this, handler);
+    menu->addAction(a);
+    return a;
+}
+
+void TForm1::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    auto separator = [this](QMenu* m, const char* name) {
+        QAction* s = m->addSeparator();
+        s->setObjectName(QString::fromUtf8(name));
+        s->setParent(this);
+        return s;
+    };
+    auto menu = [bar](const char* name, const QString& caption) {
+        QMenu* m = bar->addMenu(caption);
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(QString::fromUtf8(name));
+        return m;
+    };
+    using K = QKeySequence;
+
+    QMenu* file = menu("N1", QStringLiteral("Файл"));
+    addItem(file, "N6", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N), &TForm1::N6Click);
+    separator(file, "N10");
+    addItem(file, "N7", QStringLiteral("Открыть..."), K(Qt::CTRL | Qt::Key_O), &TForm1::N7Click);
+    addItem(file, "N9", QStringLiteral("Сохранить..."), K(Qt::CTRL | Qt::Key_S), &TForm1::N9Click);
+    addItem(file, "N40", QStringLiteral("Сохранить как..."), K(Qt::SHIFT | Qt::CTRL | Qt::Key_S),
+            &TForm1::N40Click);
+    separator(file, "N11");
+    addItem(file, "N12", QStringLiteral("Выход"), K(Qt::ALT | Qt::Key_F4), &TForm1::N12Click);
+
+    QMenu* edit = menu("N3", QStringLiteral("Правка"));
+    addItem(edit, "N13", QStringLiteral("Отмена"), K(Qt::CTRL | Qt::Key_Z), &TForm1::N13Click);
+    addItem(edit, "N14", QStringLiteral("Повтор"), K(Qt::CTRL | Qt::Key_Y), &TForm1::N14Click);
+    separator(edit, "N2");
+    addItem(edit, "N20", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X), &TForm1::N20Click);
+    addItem(edit, "N24", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C), &TForm1::N24Click);
+    addItem(edit, "N25", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V), &TForm1::N25Click);
+    separator(edit, "N26");
+    addItem(edit, "N32", QStringLiteral("Переименовать"), K(Qt::CTRL | Qt::Key_R),
+            &TForm1::N32Click);
+    addItem(edit, "Удалить", QStringLiteral("Удалить"), K(Qt::CTRL | Qt::Key_Delete),
+            &TForm1::УдалитьClick);
+    separator(edit, "N29");
+    addItem(edit, "N28", QStringLiteral("Соединения"), K(Qt::CTRL | Qt::Key_Q), &TForm1::N28Click);
+    addItem(edit, "N27", QStringLiteral("Свойства"), K(), &TForm1::N27Click);
+
+    QMenu* elements = menu("N8", QStringLiteral("Элементы"));
+    addItem(elements, "N15", QStringLiteral("Мастер подготовки"), K(Qt::CTRL | Qt::Key_M),
+            &TForm1::N15Click);
+    separator(elements, "N21")->setStatusTip(QStringLiteral("-"));
+    addItem(elements, "N22", QStringLiteral("Точка входа"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_I),
+            &TForm1::N22Click);
+    addItem(elements, "N23", QStringLiteral("Точка выхода"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_O),
+            &TForm1::N23Click);
+    separator(elements, "N16");
+    addItem(elements, "N17", QStringLiteral("Элемент 2-И"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_A),
+            &TForm1::N17Click);
+    addItem(elements, "N18", QStringLiteral("Элемент 2-ИЛИ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_R),
+            &TForm1::N18Click);
+    addItem(elements, "N19", QStringLiteral("Элемент НЕ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_N),
+            &TForm1::N19Click);
+    separator(elements, "N30");
+    addItem(elements, "N31", QStringLiteral("Последний добавленный"), K(Qt::CTRL | Qt::Key_D),
+            &TForm1::N31Click);
+
+    QMenu* view = menu("N33", QStringLiteral("Вид"));
+    // The plus key also answers as "=" when Shift is not held.
+    QAction* zoomIn = addItem(view, "N34", QStringLiteral("Увеличить масштаб"),
+                              K(Qt::CTRL | Qt::Key_Plus), &TForm1::N34Click, 0);
+    zoomIn->setShortcuts({K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)});
+    addItem(view, "N35", QStringLiteral("Уменьшить масштаб"), K(Qt::CTRL | Qt::Key_Minus),
+            &TForm1::N34Click, 2);
+    separator(view, "N36");
+    QMenu* style = view->addMenu(QStringLiteral("Тип связи"));
+    style->setObjectName(QStringLiteral("N37"));
+    style->menuAction()->setObjectName(QStringLiteral("N37"));
+    QAction* straight = addItem(style, "N38", QStringLiteral("Прямые"), K(), &TForm1::N39Click, 1);
+    QAction* scheme = addItem(style, "N39", QStringLiteral("Схема"), K(), &TForm1::N39Click, 2);
+    straight->setCheckable(true);
+    scheme->setCheckable(true);
+    scheme->setChecked(true);
+    separator(view, "N41");
+    addItem(view, "N42", QStringLiteral("Сохранить схему как картинку"), K(), &TForm1::N42Click);
+
+    QMenu* help = menu("N4", QStringLiteral("Справка"));
+    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1), &TForm1::N5Click);
+}
+
+QAction* TForm1::menuItem(const QString& name) const {
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TForm1::applyLayout() {
+    ScrollBox1->setGeometry(0, 0, state_.scrollBoxWidth, state_.scrollBoxHeight);
+    scrollContents_->resize(state_.imageLeft + state_.imageWidth,
+                            state_.imageTop + state_.imageHeight);
+    Image1->setGeometry(state_.imageLeft, state_.imageTop, state_.imageWidth, state_.imageHeight);
+    Label1->setGeometry(8, state_.labelTop, state_.labelWidth, 13);
+}
+
+void TForm1::setSelectionCommandsEnabled(bool enabled) {
+    for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
+        if (QAction* a = menuItem(QString::fromUtf8(name)))
+            a->setEnabled(enabled);
+}
+
+void TForm1::setConnectionStyleChecks(int style) {
+    menuItem(QStringLiteral("N38"))->setChecked(style == 1);
+    menuItem(QStringLiteral("N39"))->setChecked(style != 1);
+}
+
+void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) {
+    QMenu pm(this);
+    pm.setObjectName(QStringLiteral("pmElements"));
+    for (const MenuItemSpec& item : items) {
+        if (item.caption == QLatin1String("-")) {
+            pm.addSeparator();
+            continue;
+        }
+        QAction* a = pm.addAction(item.caption);
+        a->setData(item.tag);
+        if (!item.shortcut.isEmpty())
+            a->setShortcut(QKeySequence(item.shortcut));
+        // Context-menu shortcuts are shown only; the keys act through the main menu.
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(&pm, &QMenu::aboutToShow, this, [this] { pmElementsPopup(state_); });
+    if (QAction* chosen = pm.exec(screenPos))
+        MenuItemOnClick(state_, chosen->data().toInt());
+}
+
+// --- File ---
+void TForm1::N6Click() {
+    korvane::N6Click(state_);
+}
+void TForm1::N7Click() {
+    korvane::N7Click(state_);
+}
+void TForm1::N9Click() {
+    korvane::N9Click(state_);
+}
+void TForm1::N40Click() {
+    korvane::N40Click(state_);
+}
+void TForm1::N12Click() {
+    close();
+}
+
+// --- Edit ---
+void TForm1::N13Click() {
+    korvane::N13Click(state_);
+}
+void TForm1::N14Click() {
+    korvane::N14Click(state_);
+}
+void TForm1::N20Click() {
+    CopyRemoveElement(state_, state_.selectedIndex, true, true);
+}
+void TForm1::N24Click() {
+    CopyRemoveElement(state_, state_.selectedIndex, true, false);
+}
+void TForm1::N25Click() {
+    korvane::N25Click(state_);
+}
+void TForm1::УдалитьClick() {
+    CopyRemoveElement(state_, state_.selectedIndex, false, true);
+}
+
+void TForm1::N32Click() {
+    if (state_.selectedIndex == -1)
+        return;
+    state_.ui.runRenameDialog(state_.elements[state_.selectedIndex].name);
+    state_.RefreshConnections();
+}
+
+void TForm1::N28Click() {
+    if (state_.selectedIndex == -1)
+        return;
+    state_.connectionsElement = state_.selectedIndex;
+    state_.RefreshConnections();
+    state_.ui.showConnectionsEditor();
+}
+
+void TForm1::N27Click() {
+    if (state_.selectedIndex != -1)
+        state_.ui.showProperties(state_.selectedIndex);
+}
+
+// --- Elements ---
+void TForm1::N15Click() {
+    korvane::N15Click(state_);
+}
+void TForm1::N22Click() {
+    addElement(state_, AddKind::Input);
+}
+void TForm1::N23Click() {
+    addElement(state_, AddKind::Output);
+}
+void TForm1::N17Click() {
+    addElement(state_, AddKind::And2);
+}
+void TForm1::N18Click() {
+    addElement(state_, AddKind::Or2);
+}
+void TForm1::N19Click() {
+    addElement(state_, AddKind::Not);
+}
+void TForm1::N31Click() {
+    repeatLastAdded(state_);
+}
+
+// --- View ---
+void TForm1::N34Click() {
+    if (auto* a = qobject_cast<QAction*>(sender()))
+        korvane::N34Click(state_, a->data().toInt());
+}
+
+void TForm1::N39Click() {
+    if (auto* a = qobject_cast<QAction*>(sender())) {
+        korvane::N39Click(state_, a->data().toInt());
+        setConnectionStyleChecks(state_.connectionStyle);
+    }
+}
+
+void TForm1::N42Click() {}
+
+// --- Help ---
+void TForm1::N5Click() {
+    state_.ui.showAbout();
+}
+void TForm1::Label1Click() {}
+
+// --- Timers ---
+void TForm1::DrawEngineTimer() {
+    DrawEngineTick(state_);
+    Image1->update();
+}
+
+void TForm1::ShowInfoTimer() {
+    korvane::ShowInfoTimer(state_);
+}
+
+// --- Window events ---
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery(state_))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize(state_);
+    applyLayout();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Control)
+        state_.ctrlDown = true;
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Control)
+        state_.ctrlDown = false;
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        Label1Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace korvane

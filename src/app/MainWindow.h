@@ -1,0 +1,97 @@
+#pragma once
+
+#include "model/Ui.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTimer;
+
+namespace korvane {
+
+class State;
+class SchemeImage;
+
+// The main window: the scroll box with the drawing surface, the link label, the two timers
+// and the main menu. Its handlers hand every command to the core.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(State& state);
+
+    State& state() { return state_; }
+    // The main menu item with this component name (N6, N22, Удалить, ...).
+    QAction* menuItem(const QString& name) const;
+    QScrollArea* scrollBox() const { return ScrollBox1; }
+    SchemeImage* image() const { return Image1; }
+    QLabel* linkLabel() const { return Label1; }
+    QTimer* drawEngine() const { return DrawEngine; }
+    QTimer* showInfo() const { return ShowInfo; }
+
+    // Applies the sizes FormResize keeps in the state.
+    void applyLayout();
+    void setSelectionCommandsEnabled(bool enabled);
+    void setConnectionStyleChecks(int style);
+    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos);
+
+#ifndef Q_MOC_RUN
+    // "Удалить" keeps its designer name, which moc cannot read.
+    void УдалитьClick();
+#endif
+
+public slots:
+    void N6Click();
+    void N7Click();
+    void N9Click();
+    void N40Click();
+    void N12Click();
+    void N13Click();
+    void N14Click();
+    void N20Click();
+    void N24Click();
+    void N25Click();
+    void N32Click();
+    void N28Click();
+    void N27Click();
+    void N15Click();
+    void N22Click();
+    void N23Click();
+    void N17Click();
+    void N18Click();
+    void N19Click();
+    void N31Click();
+    void N34Click();
+    void N39Click();
+    void N42Click();
+    void N5Click();
+    void Label1Click();
+    void DrawEngineTimer();
+    void ShowInfoTimer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut, void (TForm1::*handler)(), int tag = 0);
+
+    State& state_;
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* scrollContents_ = nullptr;
+    SchemeImage* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* DrawEngine = nullptr;
+    QTimer* ShowInfo = nullptr;
+    bool shownOnce_ = false;
+};
+
+} // namespace korvane

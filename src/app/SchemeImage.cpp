@@ -1,0 +1,58 @@
+#include "SchemeImage.h"
+
+#include "model/State.h"
+#include "view/Selection.h"
+#include "view/paint/SchemePainter.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace korvane {
+
+namespace {
+MouseButton toButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    default:
+        return MouseButton::Middle;
+    }
+}
+} // namespace
+
+SchemeImage::SchemeImage(State& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("Image1"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SchemeImage::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    paintScheme(state_, p, event->rect(), state_.ui.connectionsEditorShowing());
+}
+
+void SchemeImage::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    Image1MouseDown(state_, toButton(event->button()), pos.x(), pos.y());
+}
+
+// The second press of a double click is an ordinary press; the double click adds nothing.
+void SchemeImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+void SchemeImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    Image1MouseMove(state_, pos.x(), pos.y(), event->globalPosition().toPoint());
+}
+
+void SchemeImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    Image1MouseUp(state_, toButton(event->button()), pos.x(), pos.y(),
+                  event->globalPosition().toPoint());
+}
+
+} // namespace korvane

@@ -1,0 +1,254 @@
+#include "QtUi.h"
+
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/SchemeImage.h"
+#include "dialogs/About.h"
+#include "dialogs/ConnectionsForm.h"
+#include "dialogs/PropForm.h"
+#include "dialogs/RenameForm.h"
+#include "dialogs/WizardForm.h"
+#include "platform/os/FileLock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+
+namespace korvane {
+
+namespace {
+QMessageBox::Icon toQt(Icon icon) {
+    switch (icon) {
+    case Icon::Information:
+        return QMessageBox::Information;
+    case Icon::Warning:
+        return QMessageBox::Warning;
+    case Icon::Error:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QSettings settings() {
+    return QSettings(QStringLiteral("Pelmora"), QStringLiteral("Korvane"));
+}
+
+std::optional<FileChoice> runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
+    QFileDialog dialog(Form1);
+    dialog.setAcceptMode(mode);
+    const QStringList filters = toQtNameFilters(filter);
+    dialog.setNameFilters(filters);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+#ifndef _WIN32
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+#endif
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    FileChoice choice;
+    choice.path = dialog.selectedFiles().constFirst();
+    choice.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    if (choice.filterIndex < 1)
+        choice.filterIndex = 1;
+    return choice;
+}
+} // namespace
+
+QStringList toQtNameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        out << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
+    }
+    return out;
+}
+
+QWidget* QtUi::ownerWidget(Window owner) {
+    switch (owner) {
+    case Window::Main:
+        return Form1;
+    case Window::Rename:
+        return Form2;
+    case Window::Properties:
+        return Form3;
+    case Window::Wizard:
+        return Form4;
+    case Window::Connections:
+        return Form5;
+    case Window::About:
+        return Form6;
+    }
+    return Form1;
+}
+
+void QtUi::plainMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, Form1);
+    box.exec();
+}
+
+void QtUi::message(Window owner, const QString& text, Icon icon) {
+    QMessageBox box(toQt(icon), QStringLiteral("Korvane"), text, QMessageBox::Ok,
+                    ownerWidget(owner));
+    box.exec();
+}
+
+Answer QtUi::ask(Window owner, const QString& text, Icon icon, Buttons buttons) {
+    QMessageBox::StandardButtons set = QMessageBox::Ok;
+    if (buttons == Buttons::YesNo)
+        set = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == Buttons::YesNoCancel)
+        set = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    QMessageBox box(toQt(icon), QStringLiteral("Korvane"), text, set, ownerWidget(owner));
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<FileChoice> QtUi::chooseOpenFile(const QString& filter, const QString&) {
+    return runFileDialog(QFileDialog::AcceptOpen, filter);
+}
+
+std::optional<FileChoice> QtUi::chooseSaveFile(const QString& filter, const QString&) {
+    return runFileDialog(QFileDialog::AcceptSave, filter);
+}
+
+QPoint QtUi::cursorPos() {
+    return QCursor::pos();
+}
+
+QRect QtUi::mainWindowFrame() {
+    return Form1->frameGeometry();
+}
+
+QString QtUi::clipboardText() {
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtUi::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtUi::openUrl(const QString& url) {
+    QDesktopServices::openUrl(QUrl(url));
+}
+
+std::optional<QString> QtUi::settingValue(const QString& key) {
+    QSettings s = settings();
+    if (!s.contains(key))
+        return std::nullopt;
+    return s.value(key).toString();
+}
+
+void QtUi::setSettingValue(const QString& key, const QString& value) {
+    settings().setValue(key, value);
+}
+
+std::unique_ptr<FileHold> QtUi::holdFile(const QString& path, QString* error) {
+    return LockedFile::open(path, LockedFile::Mode::Read, error);
+}
+
+void QtUi::selectionCommandsChanged(bool enabled) {
+    if (Form1)
+        Form1->setSelectionCommandsEnabled(enabled);
+}
+
+void QtUi::refreshConnections() {}
+
+bool QtUi::connectionsEditorShowing() {
+    return Form5 && Form5->isVisible();
+}
+
+void QtUi::setCaption(const QString& caption) {
+    if (Form1)
+        Form1->setWindowTitle(caption);
+}
+
+void QtUi::layoutChanged() {
+    if (Form1)
+        Form1->applyLayout();
+}
+
+void QtUi::setShowInfoTimer(bool enabled) {
+    QTimer* t = Form1->showInfo();
+    if (!enabled)
+        t->stop();
+    else if (!t->isActive()) // enabling a running timer does not restart it
+        t->start();
+}
+
+void QtUi::showBalloon(QPoint screenPos, const QString& title, const QString& description) {
+    QString html = QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
+    QString body = description;
+    if (body.endsWith(QLatin1Char('\n')))
+        body.chop(1);
+    html += QStringLiteral("<br>") +
+            body.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    QToolTip::showText(screenPos, html, Form1->image());
+}
+
+void QtUi::hideBalloon() {
+    QToolTip::hideText();
+}
+
+void QtUi::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) {
+    Form1->popupContextMenu(items, screenPos);
+}
+
+void QtUi::showConnectionsEditor() {
+    Form5->show();
+    Form5->raise();
+    Form5->activateWindow();
+}
+
+void QtUi::hideConnectionsEditor() {
+    Form5->hide();
+}
+
+void QtUi::runRenameDialog(const QString&) {}
+
+void QtUi::showProperties(int) {}
+
+void QtUi::runWizard() {}
+
+void QtUi::showAbout() {}
+
+void QtUi::setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
+                                 std::optional<int> width, std::optional<int> height) {
+    const QRect frame = Form1->frameGeometry();
+    Form1->move(left.value_or(frame.left()), top.value_or(frame.top()));
+    if (width || height) {
+        const QSize margins = frame.size() - Form1->size();
+        Form1->resize(width.value_or(frame.width()) - margins.width(),
+                      height.value_or(frame.height()) - margins.height());
+    }
+}
+
+void QtUi::closeMainWindow() {
+    Form1->close();
+}
+
+} // namespace korvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/Ui.h"
+
+#include <vector>
+
+namespace korvane {
+
+class State;
+
+// The element menu of a slot and the empty-space menu, rebuilt on every right click.
+std::vector<MenuItemSpec> elementMenu(const State& s, int slot);
+std::vector<MenuItemSpec> emptySpaceMenu();
+// Right release at image point (x, y): builds the menu and pops it up at `screen`.
+void openContextMenu(State& s, int x, int y, QPoint screen);
+// pmElements' pop-up event.
+void pmElementsPopup(State& s);
+// The click handler of every context-menu item, dispatching on its tag.
+void MenuItemOnClick(State& s, int tag);
+
+} // namespace korvane

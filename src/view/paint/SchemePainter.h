@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+namespace korvane {
+
+class State;
+
+// Paints the part `target` (image pixels) of the schematic: white background, every used
+// element in slot order with its wires. The painter's origin is image pixel (0, 0).
+// `editorShowing` selects the connections editor's green/olive highlight over the teal
+// selection.
+void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing);
+
+} // namespace korvane

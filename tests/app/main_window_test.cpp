@@ -1,0 +1,158 @@
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "dialogs/About.h"
+#include "dialogs/ConnectionsForm.h"
+#include "dialogs/PropForm.h"
+#include "dialogs/RenameForm.h"
+#include "dialogs/WizardForm.h"
+#include "support/RecordingQtUi.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+struct MainWindow : ::testing::Test {
+    test::RecordingQtUi ui;
+    Application app{ui};
+};
+
+// Flattens a menu into "name|caption|shortcut" lines, separators as "name|-|".
+void collect(const QMenu* menu, QStringList& out) {
+    for (QAction* a : menu->actions()) {
+        const QString caption = a->isSeparator() ? QStringLiteral("-") : a->text();
+        out << QStringLiteral("%1|%2|%3")
+                   .arg(a->objectName(), caption,
+                        a->shortcut().toString(QKeySequence::PortableText));
+        if (a->menu())
+            collect(a->menu(), out);
+    }
+}
+} // namespace
+
+TEST_F(MainWindow, StartUpState) {
+    EXPECT_EQ(Form1->windowTitle(), "Korvane");
+    EXPECT_EQ(app.state.usedCount(), 0);
+    EXPECT_EQ(app.state.selectedIndex, -1);
+    for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
+        EXPECT_FALSE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
+    for (const char* name : {"N6", "N13", "N25", "N22", "N34"})
+        EXPECT_TRUE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
+    Form1->show();
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->centralWidget()->size(), QSize(708, 613));
+    EXPECT_EQ(Form1->drawEngine()->interval(), 50);
+    EXPECT_TRUE(Form1->drawEngine()->isActive());
+    EXPECT_EQ(Form1->showInfo()->interval(), 500);
+    EXPECT_EQ(Form1->linkLabel()->toolTip(), "Открыть сайт");
+    EXPECT_EQ(Form1->findChild<QScrollArea*>("ScrollBox1"), Form1->scrollBox());
+    EXPECT_NE(Form1->findChild<QWidget*>("Image1"), nullptr);
+}
+
+TEST_F(MainWindow, SixWindowsWithTheirCaptionsAndSizes) {
+    struct Win {
+        QWidget* w;
+        const char* caption;
+        QSize size;
+    };
+    const std::vector<Win> wins = {
+        {Form2, "Переименовать элемент", {297, 87}}, {Form3, "Свойства элемента", {290, 265}},
+        {Form4, "Мастер подготовки", {335, 253}},    {Form5, "Редактор связей", {659, 423}},
+        {Form6, "О программе...", {275, 147}},
+    };
+    for (const Win& w : wins) {
+        ASSERT_NE(w.w, nullptr);
+        EXPECT_EQ(w.w->windowTitle(), QString::fromUtf8(w.caption));
+        EXPECT_EQ(w.w->size(), w.size) << w.caption;
+        EXPECT_FALSE(w.w->isVisible());
+    }
+}
+
+TEST_F(MainWindow, MenuMatchesTheDesign) {
+    const QStringList expected = {
+        "N1|Файл|",
+        "N6|Новый|Ctrl+N",
+        "N10|-|",
+        "N7|Открыть...|Ctrl+O",
+        "N9|Сохранить...|Ctrl+S",
+        "N40|Сохранить как...|Ctrl+Shift+S",
+        "N11|-|",
+        "N12|Выход|Alt+F4",
+        "N3|Правка|",
+        "N13|Отмена|Ctrl+Z",
+        "N14|Повтор|Ctrl+Y",
+        "N2|-|",
+        "N20|Вырезать|Ctrl+X",
+        "N24|Копировать|Ctrl+C",
+        "N25|Вставить|Ctrl+V",
+        "N26|-|",
+        "N32|Переименовать|Ctrl+R",
+        "Удалить|Удалить|Ctrl+Del",
+        "N29|-|",
+        "N28|Соединения|Ctrl+Q",
+        "N27|Свойства|",
+        "N8|Элементы|",
+        "N15|Мастер подготовки|Ctrl+M",
+        "N21|-|",
+        "N22|Точка входа|Ctrl+Shift+I",
+        "N23|Точка выхода|Ctrl+Shift+O",
+        "N16|-|",
+        "N17|Элемент 2-И|Ctrl+Shift+A",
+        "N18|Элемент 2-ИЛИ|Ctrl+Shift+R",
+        "N19|Элемент НЕ|Ctrl+Shift+N",
+        "N30|-|",
+        "N31|Последний добавленный|Ctrl+D",
+        "N33|Вид|",
+        "N34|Увеличить масштаб|Ctrl++",
+        "N35|Уменьшить масштаб|Ctrl+-",
+        "N36|-|",
+        "N37|Тип связи|",
+        "N38|Прямые|",
+        "N39|Схема|",
+        "N41|-|",
+        "N42|Сохранить схему как картинку|",
+        "N4|Справка|",
+        "N5|О программе|F1",
+    };
+    QStringList actual;
+    for (QAction* top : Form1->menuBar()->actions()) {
+        actual << QStringLiteral("%1|%2|").arg(top->objectName(), top->text());
+        collect(top->menu(), actual);
+    }
+    EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(Form1->menuItem("N35")->data().toInt(), 2);
+    EXPECT_EQ(Form1->menuItem("N38")->data().toInt(), 1);
+    EXPECT_EQ(Form1->menuItem("N39")->data().toInt(), 2);
+    EXPECT_TRUE(Form1->menuItem("N39")->isChecked());
+    EXPECT_FALSE(Form1->menuItem("N38")->isChecked());
+}
+
+TEST_F(MainWindow, AddCommandsFromTheMenuAndSelectionItemsFollow) {
+    Form1->menuItem("N22")->trigger();
+    Form1->menuItem("N17")->trigger();
+    EXPECT_EQ(app.state.usedCount(), 2);
+    EXPECT_EQ(app.state.elements[1].name, "AndElement1");
+    app.state.selectedIndex = 1;
+    app.state.EnableSelectionCommands(true);
+    EXPECT_TRUE(Form1->menuItem("N28")->isEnabled());
+}
+
+TEST_F(MainWindow, RussianTranslationIsLoaded) {
+    installRussianTranslation();
+    QMessageBox box(QMessageBox::Question, "Korvane", "?",
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove('&'), "Да");
+    EXPECT_EQ(box.button(QMessageBox::No)->text().remove('&'), "Нет");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Отмена");
+}

@@ -1,0 +1,172 @@
+#include "model/Kinds.h"
+#include "model/State.h"
+#include "support/FakeUi.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+struct Naming : ::testing::Test {
+    test::FakeUi ui;
+    State s{ui};
+
+    void use(int slot, const QString& name) {
+        s.elements[slot].used = true;
+        s.elements[slot].name = name;
+    }
+    void free(int slot, const QString& name) {
+        s.elements[slot].used = false;
+        s.elements[slot].name = name;
+    }
+};
+
+struct NameCase {
+    const char* label;
+    std::vector<const char*> inUse;
+    std::vector<const char*> freeSlots; // names held by free slots, which never count
+    const char* proposed;
+    const char* expected;
+};
+} // namespace
+
+TEST_F(Naming, UniqueNameTable) {
+    const std::vector<NameCase> cases = {
+        {"free name kept", {}, {}, "AndElement3", "AndElement3"},
+        {"taken name gives lowest free number", {"AndElement3"}, {}, "AndElement3", "AndElement1"},
+        {"numbers 1..3 taken",
+         {"AndElement1", "AndElement2", "AndElement3"},
+         {},
+         "AndElement3",
+         "AndElement4"},
+        {"no digits gets 1", {}, {}, "Gate", "Gate1"},
+        {"no digits, Gate1 taken", {"Gate1"}, {}, "Gate", "Gate2"},
+        {"leading zeros", {"X007"}, {}, "X007", "X1"},
+        {"free slot names do not count", {}, {"Clock1"}, "Clock", "Clock1"},
+        {"taken with free-slot duplicate", {"A1"}, {"A2"}, "A1", "A2"},
+        {"digits only", {"5"}, {}, "5", "1"},
+        {"trailing number beyond 32 bits",
+         {"N99999999999999999999"},
+         {},
+         "N99999999999999999999",
+         "N1"},
+        {"huge number, low ones taken",
+         {"N99999999999999999999", "N1", "N2"},
+         {},
+         "N99999999999999999999",
+         "N3"},
+        {"case matters", {"gate1"}, {}, "Gate", "Gate1"},
+    };
+    for (const NameCase& c : cases) {
+        test::FakeUi u;
+        State st(u);
+        int slot = 0;
+        for (const char* n : c.inUse) {
+            st.elements[slot].used = true;
+            st.elements[slot++].name = QString::fromUtf8(n);
+        }
+        for (const char* n : c.freeSlots)
+            st.elements[slot++].name = QString::fromUtf8(n);
+        EXPECT_EQ(st.uniqueName(QString::fromUtf8(c.proposed)), QString::fromUtf8(c.expected))
+            << c.label;
+    }
+}
+
+TEST_F(Naming, EmptyProposedNameBecomesAnIdentifier) {
+    const QString name = s.uniqueName(QString());
+    EXPECT_EQ(name.size(), 20);
+}
+
+TEST_F(Naming, NextNameNumberFillsGapsAndIgnoresFreeSlots) {
+    EXPECT_EQ(s.nextNameNumber("InputPoint"), 1);
+    use(0, "InputPoint1");
+    use(1, "InputPoint3");
+    EXPECT_EQ(s.nextNameNumber("InputPoint"), 2);
+    free(0, "InputPoint1");
+    EXPECT_EQ(s.nextNameNumber("InputPoint"), 1);
+    EXPECT_EQ(s.nextNameNumber(QString()), 1);
+}
+
+TEST_F(Naming, IdentifiersUseTheAlphabetAndNeverRepeatAFreeSlotsId) {
+    const QRegularExpression alphabet(QStringLiteral("^[0-9qwertyuiopasdfghjklzxcvbnm]{20}$"));
+    int zeros = 0, ones = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const QString id = s.makeElementId();
+        ASSERT_TRUE(alphabet.match(id).hasMatch()) << id.toStdString();
+        zeros += static_cast<int>(id.count(QLatin1Char('0')));
+        ones += static_cast<int>(id.count(QLatin1Char('1')));
+    }
+    // "0" stands twice in the alphabet: drawn about twice as often as "1".
+    EXPECT_GT(zeros, ones * 3 / 2);
+    EXPECT_LT(zeros, ones * 5 / 2);
+
+    // With the generator replayed, the first candidate equals a free slot's id: it is skipped.
+    std::mt19937 replay = s.random;
+    const QString first = s.makeElementId();
+    s.random = replay;
+    s.elements[7].id = first; // slot 7 is free
+    EXPECT_NE(s.makeElementId(), first);
+    s.random = replay;
+    s.elements[7].used = true; // ids of used slots are not compared
+    EXPECT_EQ(s.makeElementId(), first);
+}
+
+TEST_F(Naming, FindFreeSlotPreparesTheLowestFreeSlot) {
+    use(1, "A1");
+    s.elements[0].inputs[3] = "x";
+    s.elements[0].outputs[0] = "y";
+    s.elements[0].value = true;
+    s.elements[0].name = "Old";
+    s.elements[2].inputs[0] = "keep";
+    EXPECT_EQ(s.findFreeSlot(), 0);
+    EXPECT_TRUE(s.elements[0].inputs[3].isEmpty());
+    EXPECT_TRUE(s.elements[0].outputs[0].isEmpty());
+    EXPECT_FALSE(s.elements[0].value);
+    EXPECT_EQ(s.elements[0].name, "Old");
+    EXPECT_EQ(s.elements[2].inputs[0], "keep");
+
+    for (elProp& e : s.elements)
+        e.used = true;
+    EXPECT_EQ(s.findFreeSlot(), -1);
+}
+
+TEST_F(Naming, FindElementByIdSkipsFreeSlots) {
+    s.elements[3].id = "abc";
+    EXPECT_EQ(s.findElementById("abc"), -1);
+    s.elements[3].used = true;
+    s.elements[5].used = true;
+    s.elements[5].id = "abc";
+    EXPECT_EQ(s.findElementById("abc"), 3);
+    EXPECT_EQ(s.findElementById(""), -1);
+}
+
+TEST_F(Naming, ElementSizeFollowsTheKind) {
+    s.pointWidth = 29;
+    s.pointHeight = 29;
+    s.gateWidth = 29;
+    s.gateHeight = 47;
+    EXPECT_EQ(s.elementSize(InputType, true), 29);
+    EXPECT_EQ(s.elementSize(OutputType, false), 29);
+    EXPECT_EQ(s.elementSize(XorType, false), 47);
+    EXPECT_EQ(s.elementSize("Unknown", false), 47);
+}
+
+TEST_F(Naming, PlaceAtPointer) {
+    ui.frame = QRect(100, 200, 720, 660);
+    // Outside the window: centred on the image, minus the size.
+    ui.cursor = QPoint(5000, 5000);
+    EXPECT_EQ(s.placeAtPointer(25, true), 322);
+    EXPECT_EQ(s.placeAtPointer(25, false), 238);
+    EXPECT_EQ(s.placeAtPointer(40, false), 223);
+    // Inside: pointer minus the image's origin minus the fixed offsets, unclamped.
+    const int left = 100 + s.imageLeft;
+    const int top = 200 + s.imageTop;
+    ui.cursor = QPoint(left + 5, top + 300);
+    EXPECT_EQ(s.placeAtPointer(25, true), -5);
+    EXPECT_EQ(s.placeAtPointer(25, false), 250);
+    // The axes are tested separately: inside horizontally, below the window.
+    ui.cursor = QPoint(left + 50, 200 + 661);
+    EXPECT_EQ(s.placeAtPointer(25, true), 40);
+    EXPECT_EQ(s.placeAtPointer(25, false), 238);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/Ui.h"
+
+#include <QMap>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace korvane::test {
+
+// A recording stand-in for the user: every message and question is kept, questions and file
+// dialogs are answered from queues the test fills, the pointer and window frame are set by
+// the test.
+class FakeUi : public Ui {
+public:
+    struct Shown {
+        enum class Kind { Plain, Message, Question } kind;
+        Window owner;
+        QString text;
+        Icon icon;
+        Buttons buttons;
+    };
+
+    std::vector<Shown> shown;
+    std::deque<Answer> answers;                        // empty: questions are answered Cancel
+    std::deque<std::optional<FileChoice>> openChoices; // empty: the dialog is cancelled
+    std::deque<std::optional<FileChoice>> saveChoices;
+    std::vector<QString> openFilters, saveFilters, openDefaultExts, saveDefaultExts;
+
+    QPoint cursor{-10000, -10000}; // outside the window unless a test moves it
+    QRect frame{100, 100, 720, 660};
+    QString clipboard;
+    QMap<QString, QString> settings;
+    std::vector<QString> openedUrls;
+
+    // Hooks
+    bool selectionEnabled = false;
+    int refreshCount = 0;
+    bool editorShowing = false;
+    QString caption;
+    int layoutChanges = 0;
+    bool showInfoEnabled = true;
+    int balloonsHidden = 0;
+    struct Balloon {
+        QPoint at;
+        QString title, description;
+    };
+    std::vector<Balloon> balloons;
+    std::vector<std::vector<MenuItemSpec>> popups;
+    std::vector<QPoint> popupPositions;
+    int editorShows = 0;
+    std::vector<QString> renameRequests;
+    std::vector<int> propertiesShown;
+    // Runs when the wizard is asked for; leave empty for a cancelled wizard.
+    std::function<void()> wizard;
+    int aboutShown = 0;
+    int closeRequests = 0;
+
+    // The last message text, or "" when none was shown.
+    QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
+
+    void plainMessage(const QString& text) override;
+    void message(Window owner, const QString& text, Icon icon) override;
+    Answer ask(Window owner, const QString& text, Icon icon, Buttons buttons) override;
+    std::optional<FileChoice> chooseOpenFile(const QString& filter,
+                                             const QString& defaultExt) override;
+    std::optional<FileChoice> chooseSaveFile(const QString& filter,
+                                             const QString& defaultExt) override;
+    QPoint cursorPos() override { return cursor; }
+    QRect mainWindowFrame() override { return frame; }
+    QString clipboardText() override { return clipboard; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    void openUrl(const QString& url) override { openedUrls.push_back(url); }
+    std::optional<QString> settingValue(const QString& key) override;
+    void setSettingValue(const QString& key, const QString& value) override;
+    std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) override;
+
+    void selectionCommandsChanged(bool enabled) override { selectionEnabled = enabled; }
+    void refreshConnections() override { ++refreshCount; }
+    bool connectionsEditorShowing() override { return editorShowing; }
+    void setCaption(const QString& c) override { caption = c; }
+    void layoutChanged() override { ++layoutChanges; }
+    void setShowInfoTimer(bool enabled) override { showInfoEnabled = enabled; }
+    void showBalloon(QPoint at, const QString& title, const QString& description) override {
+        balloons.push_back({at, title, description});
+    }
+    void hideBalloon() override { ++balloonsHidden; }
+    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint at) override {
+        popups.push_back(items);
+        popupPositions.push_back(at);
+    }
+    void showConnectionsEditor() override {
+        ++editorShows;
+        editorShowing = true;
+    }
+    void hideConnectionsEditor() override { editorShowing = false; }
+    void runRenameDialog(const QString& name) override { renameRequests.push_back(name); }
+    void showProperties(int slot) override { propertiesShown.push_back(slot); }
+    void runWizard() override {
+        if (wizard)
+            wizard();
+    }
+    void showAbout() override { ++aboutShown; }
+    void closeMainWindow() override { ++closeRequests; }
+};
+
+} // namespace korvane::test
