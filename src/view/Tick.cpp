@@ -7,7 +7,9 @@ namespace korvane {
 
 void DrawEngineTick(State& s) {
     CalculateSignals(s);
-    if (s.ui.connectionsEditorShowing() && s.selectedIndex != -1)
+    // The drawing pass drops the selection as it meets the first element while the
+    // connections editor is showing; an empty table keeps it.
+    if (s.ui.connectionsEditorShowing() && s.selectedIndex != -1 && s.usedCount() > 0)
         s.EnableSelectionCommands(false);
 }
 

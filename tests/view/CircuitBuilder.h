@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Kinds.h"
+#include "model/State.h"
+
+#include <QString>
+
+namespace korvane::test {
+
+// Puts elements into chosen slots and wires them on both sides, as the editor would leave
+// them, without going through the commands.
+class CircuitBuilder {
+public:
+    explicit CircuitBuilder(State& s) : s_(s) {}
+
+    elProp& place(int slot, const QString& type, int x = 0, int y = 0, int inputCount = -1) {
+        elProp& e = s_.elements[slot];
+        e = elProp{};
+        e.used = true;
+        e.type = type;
+        e.id = QStringLiteral("id%1").arg(slot, 18, 10, QLatin1Char('0'));
+        e.name = type + QString::number(slot);
+        e.inputCount = inputCount >= 0 ? inputCount : defaultInputs(type);
+        e.hasOutput = type != OutputType;
+        e.x = x;
+        e.y = y;
+        e.width = s_.elementSize(type, true);
+        e.height = s_.elementSize(type, false);
+        return e;
+    }
+
+    // Driver feeds input `input` of load; the driver's output list stays packed.
+    void wire(int driver, int load, int input) {
+        s_.elements[load].inputs[input] = s_.elements[driver].id;
+        for (QString& out : s_.elements[driver].outputs) {
+            if (out.isEmpty()) {
+                out = s_.elements[load].id;
+                return;
+            }
+        }
+    }
+
+private:
+    static int defaultInputs(const QString& type) {
+        if (type == InputType)
+            return 0;
+        if (type == OutputType || type == NotType)
+            return 1;
+        return 2;
+    }
+
+    State& s_;
+};
+
+} // namespace korvane::test
