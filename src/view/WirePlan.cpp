@@ -1,0 +1,45 @@
+#include "WirePlan.h"
+
+#include "model/State.h"
+
+namespace korvane {
+
+WirePlan::WirePlan(const State& s)
+    : s_(s), index_(LinkIndex::forTable(s)), straight_(s.connectionStyle == 1) {}
+
+const WirePlan::TargetLinks& WirePlan::linksOf(int target) {
+    TargetLinks& links = targets_[target];
+    if (links.ready)
+        return links;
+    const elProp& t = s_.elements[target];
+    for (int j = 0; j < kMaxLinks; ++j) {
+        links.nIn += t.inputs[j].isEmpty() ? 0 : 1;
+        links.inputSlots[j] = static_cast<std::int16_t>(index_.inputSlot(target, j));
+        links.outputSlots[j] = static_cast<std::int16_t>(index_.outputSlot(target, j));
+    }
+    links.ready = true;
+    return links;
+}
+
+Polyline WirePlan::route(int source, int k, int nOut, int target) {
+    const elProp& s = s_.elements[source];
+    const elProp& t = s_.elements[target];
+    if (straight_)
+        return straightWire(s, t);
+    // An entry equals the source's id exactly when it names the same first used slot.
+    const int sourceId = index_.sameIdSlot(source);
+    const TargetLinks& links = linksOf(target);
+    WireEnds ends;
+    ends.k = k;
+    ends.nOut = nOut;
+    ends.nIn = links.nIn;
+    for (int j = 0; j < kMaxLinks; ++j) {
+        if (links.inputSlots[j] == sourceId)
+            ends.inputSlot = j;
+        if (links.outputSlots[j] == sourceId)
+            ends.back = true;
+    }
+    return routeWire({s.x, s.y, s.width, s.height}, {t.x, t.y, t.width, t.height}, ends);
+}
+
+} // namespace korvane
