@@ -8,6 +8,26 @@ namespace korvane {
 
 class State;
 
+// Tags of the context-menu items; MenuItemOnClick dispatches on them.
+namespace ContextTag {
+enum : int {
+    Activate = 1,
+    Connections = 2,
+    Cut = 3,
+    Copy = 4,
+    Rename = 5,
+    Delete = 6,
+    Properties = 7,
+    AddInput = 100,
+    AddOutput = 101,
+    AddAnd = 102,
+    AddOr = 103,
+    AddNot = 104,
+    Wizard = 105,
+    RepeatLast = 106,
+};
+} // namespace ContextTag
+
 // The element menu of a slot and the empty-space menu, rebuilt on every right click.
 std::vector<MenuItemSpec> elementMenu(const State& s, int slot);
 std::vector<MenuItemSpec> emptySpaceMenu();
