@@ -176,7 +176,10 @@ void QtUi::selectionCommandsChanged(bool enabled) {
         Form1->setSelectionCommandsEnabled(enabled);
 }
 
-void QtUi::refreshConnections() {}
+void QtUi::refreshConnections() {
+    if (Form5)
+        Form5->RefreshConnections();
+}
 
 bool QtUi::connectionsEditorShowing() {
     return Form5 && Form5->isVisible();
@@ -232,7 +235,9 @@ void QtUi::runRenameDialog(const QString&) {}
 
 void QtUi::showProperties(int) {}
 
-void QtUi::runWizard() {}
+void QtUi::runWizard() {
+    Form4->exec();
+}
 
 void QtUi::showAbout() {}
 
