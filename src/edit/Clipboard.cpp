@@ -1,10 +1,174 @@
 #include "Clipboard.h"
 
+#include "Connections.h"
+#include "DeleteRecord.h"
+#include "model/Kinds.h"
 #include "model/State.h"
 
 namespace korvane {
 
-void CopyRemoveElement(State&, int, bool, bool) {}
-void N25Click(State&) {}
+namespace {
+const QChar kQuote = QLatin1Char('"');
+constexpr int kMaxInputCount = 20;
+
+bool isSeparator(QChar c) {
+    return c.unicode() >= 1 && c.unicode() <= 32;
+}
+
+bool needsQuotes(const QString& name) {
+    if (name.isEmpty())
+        return true;
+    for (const QChar c : name)
+        if (isSeparator(c) || c == kQuote)
+            return true;
+    return false;
+}
+
+QString quoted(const QString& text) {
+    QString out = kQuote;
+    for (const QChar c : text) {
+        if (c == kQuote)
+            out += kQuote;
+        out += c;
+    }
+    return out + kQuote;
+}
+
+QString flag(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A decimal integer with an optional sign, nothing else.
+std::optional<int> strictInt(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool sign = i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'));
+        if (!sign && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            return std::nullopt;
+    }
+    bool ok = false;
+    const int n = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+} // namespace
+
+QString composeClipboardText(const elProp& e) {
+    const QChar lf = QLatin1Char('\n');
+    return kClipboardMarker + lf + (needsQuotes(e.name) ? quoted(e.name) : e.name) + lf + e.type +
+           lf + QString::number(e.inputCount) + lf + flag(e.hasOutput) + flag(e.active) +
+           flag(e.inverted) + flag(e.value);
+}
+
+QStringList splitClipboardItems(QStringView text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text = text.left(nul);
+    QStringList items;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isSeparator(text.at(i)))
+        ++i;
+    while (i < n) {
+        QString item;
+        if (text.at(i) == kQuote) {
+            ++i;
+            while (i < n) {
+                if (text.at(i) == kQuote) {
+                    if (i + 1 < n && text.at(i + 1) == kQuote) {
+                        item += kQuote;
+                        i += 2;
+                        continue;
+                    }
+                    ++i; // the closing quote
+                    break;
+                }
+                item += text.at(i++);
+            }
+        } else {
+            while (i < n && !isSeparator(text.at(i)))
+                item += text.at(i++);
+        }
+        items << item;
+        while (i < n && isSeparator(text.at(i)))
+            ++i;
+    }
+    return items;
+}
+
+std::optional<PastedElement> parsePastedElement(const QStringList& items) {
+    if (items.size() < 5)
+        return std::nullopt;
+    if (items.at(0) != kClipboardMarker || !isKnownKind(items.at(2)))
+        return std::nullopt;
+    PastedElement p;
+    p.name = items.at(1);
+    p.type = items.at(2);
+    const std::optional<int> count = strictInt(items.at(3));
+    // Only an input point goes without inputs; no element has a negative number of them.
+    const int least = p.type == InputType ? 0 : 1;
+    if (!count || *count > kMaxInputCount || *count < least)
+        return std::nullopt;
+    p.inputCount = *count;
+    const QString& flags = items.at(4);
+    if (flags.size() != 4)
+        return std::nullopt;
+    for (const QChar c : flags)
+        if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+            return std::nullopt;
+    const auto on = [&flags](int i) { return flags.at(i) == QLatin1Char('1'); };
+    p.hasOutput = on(0) && p.type != OutputType;
+    p.active = on(1) && p.type == InputType;
+    p.inverted = on(2) && (p.type == AndType || p.type == OrType);
+    p.value = on(3);
+    return p;
+}
+
+void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
+    if (slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
+        return;
+    elProp& e = s.elements[slot];
+    if (copy)
+        s.ui.setClipboardText(composeClipboardText(e));
+    if (!remove)
+        return;
+    if (s.selectedIndex == slot)
+        s.EnableSelectionCommands(false);
+    const QString record = composeDeleteRecord(e);
+    UnlinkElement(s, slot);
+    // The slot goes with the record so that undo puts the element back where it was.
+    s.PushHistory(record, slot);
+    e.used = false;
+    s.RefreshConnections();
+}
+
+void N25Click(State& s) {
+    const std::optional<PastedElement> p =
+        parsePastedElement(splitClipboardItems(s.ui.clipboardText()));
+    if (!p)
+        return;
+    const QString name = s.uniqueName(p->name);
+    const int slot = s.findFreeSlot();
+    if (slot < 0) {
+        s.ui.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
+        return;
+    }
+    elProp& e = s.elements[slot];
+    e.name = name;
+    e.id = s.makeElementId();
+    e.type = p->type;
+    e.inputCount = p->inputCount;
+    e.hasOutput = p->hasOutput;
+    e.active = p->active;
+    e.inverted = p->inverted;
+    e.value = p->value;
+    e.width = s.elementSize(e.type, true);
+    e.height = s.elementSize(e.type, false);
+    e.x = s.placeAtPointer(e.width, true);
+    e.y = s.placeAtPointer(e.height, false);
+    e.used = true;
+    s.PushHistory(QStringLiteral("add"), slot);
+}
 
 } // namespace korvane

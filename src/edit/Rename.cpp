@@ -1,0 +1,62 @@
+#include "Rename.h"
+
+#include "HistoryRecord.h"
+#include "model/Kinds.h"
+#include "model/State.h"
+
+namespace korvane {
+
+namespace {
+bool isBlankOrControl(QChar c) {
+    return c.unicode() <= 32;
+}
+
+QString trimmed(const QString& text) {
+    qsizetype from = 0, to = text.size();
+    while (from < to && isBlankOrControl(text.at(from)))
+        ++from;
+    while (to > from && isBlankOrControl(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+} // namespace
+
+bool confirmRename(State& s, int renameIndex, const QString& typed) {
+    if (renameIndex < 0 || renameIndex >= kMaxElements)
+        return true;
+    const QString name = trimmed(typed);
+    if (name.isEmpty()) {
+        s.ui.message(Window::Rename, QStringLiteral("Ошибка. Введите имя!"), Icon::Warning);
+        return false;
+    }
+    // Names still held by free slots count as taken.
+    for (int i = 0; i < kMaxElements; ++i) {
+        if (i != renameIndex && s.elements[i].name == name) {
+            s.ui.message(Window::Rename, QStringLiteral("Уже есть такое имя!"), Icon::Warning);
+            return false;
+        }
+    }
+    elProp& e = s.elements[renameIndex];
+    s.PushHistory(composeRecord(QStringLiteral("rename"), {e.name, name}), renameIndex);
+    e.name = name;
+    return true;
+}
+
+QString propertiesKindText(const elProp& e) {
+    QString text = e.inputCount > 0 ? QString::number(e.inputCount) + QLatin1Char('-') : QString();
+    if (e.type == InputType)
+        text = QStringLiteral("Точка входа");
+    else if (e.type == OutputType)
+        text = QStringLiteral("Точка выхода");
+    else if (e.type == AndType)
+        text += QStringLiteral("И");
+    else if (e.type == OrType)
+        text += QStringLiteral("ИЛИ");
+    else if (e.type == NotType)
+        text += QStringLiteral("НЕ");
+    else if (e.type == XorType)
+        text += QStringLiteral("ИСКЛ. ИЛИ");
+    return text;
+}
+
+} // namespace korvane

@@ -1,0 +1,258 @@
+#include "edit/Clipboard.h"
+#include "edit/Connections.h"
+#include "edit/EditSupport.h"
+#include "edit/Rename.h"
+#include "edit/UndoRedo.h"
+#include "model/AddElements.h"
+#include "model/Kinds.h"
+#include "model/State.h"
+#include "support/FakeUi.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using test::entries;
+using test::placeElement;
+using test::wiringConsistent;
+
+namespace {
+struct History : ::testing::Test {
+    test::FakeUi ui;
+    State s{ui};
+
+    const QString& id(int slot) const { return s.elements[slot].id; }
+    QStringList inputsOf(int slot) const { return entries(s.elements[slot].inputs); }
+    QStringList outputsOf(int slot) const { return entries(s.elements[slot].outputs); }
+    void move(int slot, int x, int y) {
+        elProp& e = s.elements[slot];
+        s.PushHistory(QStringLiteral("moved<%1;%2;%3;%4>").arg(e.x).arg(e.y).arg(x).arg(y), slot);
+        e.x = x;
+        e.y = y;
+    }
+};
+} // namespace
+
+TEST_F(History, UndoAndRedoOfAnAdd) {
+    const int a = addElement(s, AddKind::Input);
+    const elProp added = s.elements[a];
+    N13Click(s);
+    EXPECT_FALSE(s.elements[a].used);
+    EXPECT_EQ(s.elements[a].id, added.id); // the data stays in the slot
+    EXPECT_EQ(s.historyPos, 0);
+    N14Click(s);
+    EXPECT_EQ(s.elements[a], added);
+    EXPECT_EQ(s.historyPos, 1);
+}
+
+TEST_F(History, UndoTwiceRedoTwiceComesBack) {
+    addElement(s, AddKind::And2);
+    move(0, 110, 60);
+    const auto after = s.elements;
+    N13Click(s);
+    N13Click(s);
+    EXPECT_EQ(s.usedCount(), 0);
+    N13Click(s); // nothing left to undo
+    EXPECT_EQ(s.historyPos, 0);
+    N14Click(s);
+    N14Click(s);
+    EXPECT_EQ(s.elements, after);
+    EXPECT_EQ(s.historyPos, 2);
+    N14Click(s); // nothing left to redo
+    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.elements, after);
+}
+
+TEST_F(History, ANewEditDiscardsWhatCouldBeRedone) {
+    addElement(s, AddKind::Input);
+    addElement(s, AddKind::Input);
+    N13Click(s);
+    addElement(s, AddKind::Output);
+    EXPECT_EQ(s.historyPos, 2);
+    for (int i = 2; i < kHistorySize; ++i)
+        ASSERT_TRUE(s.history[i].isEmpty());
+    const auto before = s.elements;
+    N14Click(s);
+    EXPECT_EQ(s.elements, before);
+    EXPECT_EQ(s.historyPos, 2);
+}
+
+TEST_F(History, RenameAndMove) {
+    const int a = addElement(s, AddKind::Input);
+    s.elements[a].x = 10;
+    s.elements[a].y = 20;
+    ASSERT_TRUE(confirmRename(s, a, "B"));
+    move(a, 110, 60);
+    N13Click(s);
+    EXPECT_EQ(s.elements[a].x, 10);
+    EXPECT_EQ(s.elements[a].y, 20);
+    N13Click(s);
+    EXPECT_EQ(s.elements[a].name, "InputPoint1");
+    N14Click(s);
+    EXPECT_EQ(s.elements[a].name, "B");
+    N14Click(s);
+    EXPECT_EQ(s.elements[a].x, 110);
+    EXPECT_EQ(s.elements[a].y, 60);
+}
+
+TEST_F(History, EachWiringRecordIsReversedAndReplayed) {
+    const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
+    using Command = void (*)(State&, int, int);
+    struct Case {
+        Command prepare, command;
+        bool wiredAfter;
+        int driver, load;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, ConnectInput, true, b, a},
+        {nullptr, ConnectOutput, true, a, b},
+        {ConnectInput, DisconnectInput, false, b, a},
+        {ConnectOutput, DisconnectOutput, false, a, b},
+    };
+    for (const Case& c : cases) {
+        if (c.prepare)
+            c.prepare(s, a, b);
+        const bool wiredBefore = inputsOf(c.load).contains(id(c.driver));
+        c.command(s, a, b);
+        const auto check = [&](bool wired) {
+            EXPECT_EQ(inputsOf(c.load).contains(id(c.driver)), wired);
+            EXPECT_EQ(outputsOf(c.driver).contains(id(c.load)), wired);
+            EXPECT_TRUE(wiringConsistent(s, true));
+        };
+        check(c.wiredAfter);
+        N13Click(s);
+        check(wiredBefore);
+        N14Click(s);
+        check(c.wiredAfter);
+        DisconnectInput(s, a, b);
+        DisconnectOutput(s, a, b);
+    }
+}
+
+TEST_F(History, WiringRecordsOfVanishedElementsDoNothing) {
+    const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
+    ConnectInput(s, a, b);
+    s.elements[b].used = false; // gone without a record
+    const auto before = s.elements;
+    N13Click(s);
+    EXPECT_EQ(s.elements, before);
+    EXPECT_EQ(s.historyPos, 2);
+}
+
+TEST_F(History, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
+    const int a = placeElement(s, InputType, 0, "A");
+    const int b = placeElement(s, InputType, 0, "B");
+    const int g = placeElement(s, AndType, 2, "G", true);
+    const int o = placeElement(s, OutputType, 1, "O");
+    ConnectInput(s, g, b); // b on input 1, a on input 2
+    ConnectInput(s, g, a);
+    ConnectOutput(s, g, o);
+    s.elements[g].x = 120;
+    s.elements[g].y = 80;
+    s.elements[g].value = true;
+    const elProp before = s.elements[g];
+
+    CopyRemoveElement(s, g, false, true);
+    s.elements[g].name = "scribbled"; // a free slot's data is not relied upon
+    s.scale = 2;                      // the size follows the scale in force
+    s.gateWidth = 50;
+    s.gateHeight = 80;
+    N13Click(s);
+    ASSERT_TRUE(s.elements[g].used);
+    elProp expected = before;
+    expected.value = false;
+    expected.width = 50;
+    expected.height = 80;
+    EXPECT_EQ(s.elements[g], expected);
+    EXPECT_EQ(outputsOf(a), QStringList{id(g)});
+    EXPECT_EQ(outputsOf(b), QStringList{id(g)});
+    EXPECT_EQ(inputsOf(o), QStringList{id(g)});
+    EXPECT_TRUE(wiringConsistent(s, true));
+
+    N14Click(s);
+    EXPECT_FALSE(s.elements[g].used);
+    for (int p : {a, b, o}) {
+        EXPECT_FALSE(inputsOf(p).contains(before.id));
+        EXPECT_FALSE(outputsOf(p).contains(before.id));
+    }
+    EXPECT_TRUE(wiringConsistent(s, true));
+}
+
+TEST_F(History, CutThenUndoBringsTheElementBackWithItsWires) {
+    const int a = addElement(s, AddKind::Input);
+    const int n = addElement(s, AddKind::Not);
+    ConnectOutput(s, a, n);
+    const auto wired = s.elements;
+    CopyRemoveElement(s, a, true, true);
+    N13Click(s);
+    EXPECT_EQ(s.elements, wired);
+}
+
+TEST_F(History, UndoneDeletesReturnToTheirOwnSlots) {
+    const int a = addElement(s, AddKind::Input);
+    const int b = addElement(s, AddKind::Input);
+    const elProp ea = s.elements[a], eb = s.elements[b];
+    CopyRemoveElement(s, a, false, true);
+    CopyRemoveElement(s, b, false, true);
+    N13Click(s); // b comes back in its own slot, not in the lower free one
+    EXPECT_TRUE(s.elements[b].used);
+    EXPECT_FALSE(s.elements[a].used);
+    N13Click(s);
+    EXPECT_EQ(s.elements[a], ea);
+    EXPECT_EQ(s.elements[b], eb);
+    N13Click(s); // undoing "add" of b removes b, not a
+    EXPECT_TRUE(s.elements[a].used);
+    EXPECT_FALSE(s.elements[b].used);
+    EXPECT_EQ(s.elements[a].id, ea.id);
+}
+
+TEST_F(History, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
+    const int a = addElement(s, AddKind::Input);
+    addElement(s, AddKind::Input);
+    const QString idA = id(a);
+    CopyRemoveElement(s, a, false, true);
+    placeElement(s, OutputType, 1, "Squatter"); // took slot a without a record
+    N13Click(s);
+    const int back = s.findElementById(idA);
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(s.elements[a].name, "Squatter");
+    EXPECT_EQ(s.elements[back].name, "InputPoint1");
+}
+
+TEST_F(History, TheThousandthRecordLeavesOnlyTheNewest) {
+    const int a = addElement(s, AddKind::Input);
+    for (int i = 1; i < kHistorySize - 1; ++i)
+        move(a, i, i);
+    ASSERT_EQ(s.historyPos, kHistorySize - 1);
+    move(a, 5000, 6000);
+    EXPECT_EQ(s.historyPos, 1);
+    EXPECT_EQ(s.history[0], "moved<998;998;5000;6000>");
+    N13Click(s);
+    EXPECT_EQ(s.elements[a].x, 998);
+    EXPECT_EQ(s.historyPos, 0);
+    N13Click(s);
+    EXPECT_EQ(s.elements[a].x, 998);
+    EXPECT_TRUE(s.elements[a].used);
+}
+
+TEST_F(History, TheEditorIsRefreshedOnlyWhileShowing) {
+    addElement(s, AddKind::Input);
+    ui.refreshCount = 0;
+    N13Click(s);
+    N14Click(s);
+    EXPECT_EQ(ui.refreshCount, 0);
+    ui.editorShowing = true;
+    N13Click(s);
+    N14Click(s);
+    EXPECT_EQ(ui.refreshCount, 2);
+}
+
+TEST_F(History, UnknownRecordsAreSteppedOver) {
+    addElement(s, AddKind::Input);
+    s.PushHistory(QStringLiteral("bogus<1;2>"), 0);
+    const auto before = s.elements;
+    N13Click(s);
+    EXPECT_EQ(s.historyPos, 1);
+    N14Click(s);
+    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.elements, before);
+}
