@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
@@ -231,9 +232,14 @@ void QtUi::hideConnectionsEditor() {
     Form5->hide();
 }
 
-void QtUi::runRenameDialog(const QString&) {}
+void QtUi::runRenameDialog(const QString& name) {
+    Form2->Edit1->setText(name);
+    Form2->exec();
+}
 
-void QtUi::showProperties(int) {}
+void QtUi::showProperties(int slot) {
+    Form3->showProperties(slot);
+}
 
 void QtUi::runWizard() {
     Form4->exec();
