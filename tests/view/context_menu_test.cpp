@@ -182,3 +182,32 @@ TEST_F(ContextMenu, WizardTagRunsTheWizard) {
     MenuItemOnClick(s, 105);
     EXPECT_EQ(s.usedCount(), 1);
 }
+
+TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
+    const int selected = add(AddKind::Input);
+    const int a = add(AddKind::And2);
+    const int b = add(AddKind::Or2);
+    s.selectedIndex = selected;
+    s.EnableSelectionCommands(true);
+
+    s.contextMenuId = a;
+    MenuItemOnClick(s, 4); // Копировать
+    EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nAndElement1\n"));
+    EXPECT_TRUE(s.elements[a].used);
+
+    s.contextMenuId = b;
+    MenuItemOnClick(s, 3); // Вырезать
+    EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nOrElement1\n"));
+    EXPECT_FALSE(s.elements[b].used);
+    EXPECT_TRUE(s.history[s.historyPos - 1].startsWith("delete<OrElement1;"));
+
+    s.contextMenuId = a;
+    const QString clip = ui.clipboard;
+    MenuItemOnClick(s, 6); // Удалить
+    EXPECT_FALSE(s.elements[a].used);
+    EXPECT_EQ(ui.clipboard, clip);
+
+    EXPECT_TRUE(s.elements[selected].used);
+    EXPECT_EQ(s.selectedIndex, selected);
+    EXPECT_TRUE(ui.selectionEnabled);
+}
