@@ -76,12 +76,32 @@ void replayWire(State& s, const HistoryRecord& r, bool connect, bool toInput) {
         DelConnection(s, c, e, toInput);
 }
 
-void apply(State& s, const HistoryRecord& r, int slot, Direction dir) {
+// Undo keeps the added element aside: an undone deletion may put another element into the
+// same free slot before the add is redone.
+void replayAdd(State& s, int place, int slot, Direction dir) {
+    elProp* e = slotOf(s, slot);
+    if (!e)
+        return;
+    if (dir == Direction::Undo) {
+        if (e->used)
+            s.undoneAdds[place] = *e;
+        e->used = false;
+        return;
+    }
+    if (e->used)
+        return;
+    if (const auto kept = s.undoneAdds.find(place); kept != s.undoneAdds.end())
+        *e = kept->second;
+    e->used = true;
+}
+
+void apply(State& s, int place, Direction dir) {
+    const HistoryRecord r = parseRecord(s.history[place]);
+    const int slot = s.historySlots[place];
     const bool undo = dir == Direction::Undo;
     const QString& a = r.action;
     if (a == QLatin1String("add")) {
-        if (elProp* e = slotOf(s, slot))
-            e->used = !undo;
+        replayAdd(s, place, slot, dir);
     } else if (a == QLatin1String("rename")) {
         if (elProp* e = slotOf(s, slot))
             e->name = field(r, undo ? 0 : 1);
@@ -118,14 +138,14 @@ void N13Click(State& s) {
     if (s.historyPos <= 0)
         return;
     s.historyPos -= 1;
-    apply(s, parseRecord(s.history[s.historyPos]), s.historySlots[s.historyPos], Direction::Undo);
+    apply(s, s.historyPos, Direction::Undo);
     refreshIfShowing(s);
 }
 
 void N14Click(State& s) {
     if (s.historyPos >= kHistorySize || s.history[s.historyPos].isEmpty())
         return;
-    apply(s, parseRecord(s.history[s.historyPos]), s.historySlots[s.historyPos], Direction::Redo);
+    apply(s, s.historyPos, Direction::Redo);
     s.historyPos += 1;
     refreshIfShowing(s);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -30,6 +31,9 @@ public:
     std::array<QString, kHistorySize> history;
     std::array<int, kHistorySize> historySlots{};
     int historyPos = 0;
+    // Per history place, the element an undone "add" took away, so that its redo brings back
+    // that element even when an undone deletion has reused the slot meanwhile.
+    std::map<int, elProp> undoneAdds;
     std::array<elProp, kMaxElements> elements;
     elProp wizardElement;
     int connectionsElement = 0;

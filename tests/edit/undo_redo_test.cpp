@@ -256,3 +256,17 @@ TEST_F(History, UnknownRecordsAreSteppedOver) {
     EXPECT_EQ(s.historyPos, 2);
     EXPECT_EQ(s.elements, before);
 }
+
+TEST_F(History, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheSlot) {
+    const int a = addElement(s, AddKind::Input);
+    CopyRemoveElement(s, a, false, true);
+    const int b = addElement(s, AddKind::Not);
+    ASSERT_EQ(b, a);
+    const elProp added = s.elements[b];
+    N13Click(s); // b goes
+    N13Click(s); // a comes back into the same slot
+    EXPECT_EQ(s.elements[a].name, "InputPoint1");
+    N14Click(s); // a goes again
+    N14Click(s); // b, not a, comes back
+    EXPECT_EQ(s.elements[b], added);
+}
