@@ -83,6 +83,7 @@ void replayAdd(State& s, int place, int slot, Direction dir) {
     if (!e)
         return;
     if (dir == Direction::Undo) {
+        s.undoneAdds.erase(place);
         if (e->used)
             s.undoneAdds[place] = *e;
         e->used = false;

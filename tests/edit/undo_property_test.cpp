@@ -160,9 +160,8 @@ private:
         elProp& w = s.wizardElement;
         w.type = *types[k];
         w.name = *prefixes[k];
-        w.inputCount = w.type == InputType                                          ? 0
-                       : w.type == AndType || w.type == OrType || w.type == XorType ? 1 + pick(20)
-                                                                                    : 1;
+        const bool manyInputs = w.type == AndType || w.type == OrType || w.type == XorType;
+        w.inputCount = w.type == InputType ? 0 : manyInputs ? 1 + pick(20) : 1;
         w.hasOutput = w.type != OutputType;
         w.inverted = (w.type == AndType || w.type == OrType) && pick(2) == 1;
     }
