@@ -37,12 +37,12 @@ TForm3::TForm3(State& state, QWidget* parent) : QDialog(parent), state_(state) {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 36, 242, 21);
     Edit1->setReadOnly(true);
-    Label2 = label(GroupBox1, "Label2", QStringLiteral("Тип элемента:"), 16, 76, 120);
-    Label3 = label(GroupBox1, "Label3", QStringLiteral("___"), 140, 76, 118);
-    Label4 = label(GroupBox1, "Label4", QStringLiteral("Количество входов:"), 16, 116, 120);
-    Label5 = label(GroupBox1, "Label5", QStringLiteral("___"), 140, 116, 118);
-    Label6 = label(GroupBox1, "Label6", QStringLiteral("Есть выход:"), 16, 156, 120);
-    Label7 = label(GroupBox1, "Label7", QStringLiteral("______"), 140, 156, 118);
+    Label2 = label(GroupBox1, "Label2", QStringLiteral("Тип элемента:"), 16, 76, 136);
+    Label3 = label(GroupBox1, "Label3", QStringLiteral("___"), 156, 76, 102);
+    Label4 = label(GroupBox1, "Label4", QStringLiteral("Количество входов:"), 16, 116, 136);
+    Label5 = label(GroupBox1, "Label5", QStringLiteral("___"), 156, 116, 102);
+    Label6 = label(GroupBox1, "Label6", QStringLiteral("Есть выход:"), 16, 156, 136);
+    Label7 = label(GroupBox1, "Label7", QStringLiteral("______"), 156, 156, 102);
 
     Button1 = new QPushButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

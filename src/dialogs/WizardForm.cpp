@@ -78,15 +78,15 @@ void TForm4::buildControls() {
     CheckBox1->setGeometry(16, 24, 145, 17);
     Label1 = new QLabel(QStringLiteral("Количество входов:"), GroupBox2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 56, 120, 17);
+    Label1->setGeometry(16, 56, 140, 17);
     Edit1 = new QLineEdit(QStringLiteral("1"), GroupBox2);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(140, 54, 49, 21);
+    Edit1->setGeometry(160, 54, 49, 21);
     Edit1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Edit1));
     UpDown1 = new UpDown(Edit1, GroupBox2);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
-    UpDown1->setGeometry(189, 54, 17, 21);
+    UpDown1->setGeometry(209, 54, 17, 21);
     UpDown1->setPosition(1);
 
     Button1 = new QPushButton(QStringLiteral("&OK"), this);
