@@ -317,6 +317,17 @@ TEST_F(ConnectionsEditor, RefreshCallersBringBackTheRequestedElement) {
     EXPECT_EQ(Form5->ComboBox1->count(), 3);
     EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
     EXPECT_EQ(s.connectionsHighlight, a);
+
+    // Wiring B keeps B current; undo while the editor shows brings A back.
+    pick(Form5->ComboBox1, "OrElement1 (2-ИЛИ)");
+    choose(Form5->ListBox1, "InputPoint1 (Точка входа)");
+    Form5->Button3->click();
+    EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
+    EXPECT_EQ(entries(Form5->ListBox3), QStringList{"InputPoint1 (Точка входа)"});
+    Form1->menuItem("N13")->trigger();
+    EXPECT_TRUE(s.elements[b].inputs[0].isEmpty());
+    EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
+    EXPECT_EQ(s.connectionsHighlight, a);
 }
 
 TEST_F(ConnectionsEditor, AnElementNoLongerInUseLeavesTheChooserEmpty) {
