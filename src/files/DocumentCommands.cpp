@@ -1,16 +1,151 @@
 #include "DocumentCommands.h"
 
+#include "FileNames.h"
+#include "SchemeFile.h"
 #include "model/State.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace korvane {
 
-void N6Click(State&) {}
-void N7Click(State&) {}
-void N9Click(State&) {}
-void N40Click(State&) {}
-bool FormCloseQuery(State&) {
-    return true;
+namespace {
+
+const QString kOpenFilter = QStringLiteral(
+    "Korvane Files|*.kvb;*.kvs|Korvane Binary|*.kvb|Korvane Scheme|*.kvs|Все файлы|*.*");
+const QString kOpenDefaultExt = QStringLiteral("*.kvb;*.kvs");
+const QString kSaveFilter =
+    QStringLiteral("Korvane Binary|*.kvb|Korvane Scheme|*.kvs|Все файлы|*.*");
+const QString kSaveDefaultExt = QStringLiteral("*.kvb");
+const QString kSaveQuestion = QStringLiteral("Хотите сначала сохранить этот проект?");
+const QString kNothingToSave =
+    QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
+
+enum class Saved { Yes, No, Failed };
+
+Saved saveAs(State& s) {
+    if (s.usedCount() == 0) {
+        s.ui.message(Window::Main, kNothingToSave, Icon::Warning);
+        return Saved::No;
+    }
+    const auto choice = s.ui.chooseSaveFile(kSaveFilter, kSaveDefaultExt);
+    if (!choice)
+        return Saved::No;
+    // The previous file stays current until the new one has been written, so that a failed
+    // write leaves the document, its hold and its title as they were.
+    const int previousFormat = s.fileFormat;
+    QString name = choice->path;
+    switch (choice->filterIndex) {
+    case 1:
+        s.fileFormat = 1;
+        name = withDefaultExtension(name, QStringLiteral(".kvb"));
+        break;
+    case 2:
+        s.fileFormat = 2;
+        name = withDefaultExtension(name, QStringLiteral(".kvs"));
+        break;
+    default: // "Все файлы": binary, the name as typed
+        s.fileFormat = 1;
+        break;
+    }
+    if (!SaveScheme(s, name)) {
+        s.fileFormat = previousFormat;
+        return Saved::Failed;
+    }
+    return Saved::Yes;
 }
-void SetDocumentFile(State&, const QString&) {}
+
+Saved save(State& s) {
+    if (s.fileName.isEmpty())
+        return saveAs(s);
+    return SaveScheme(s, s.fileName) ? Saved::Yes : Saved::Failed;
+}
+
+// The save question, when the table holds an element. False ends the command: the user
+// cancelled, or the save failed and the unsaved document must not be thrown away.
+bool mayDiscardDocument(State& s) {
+    if (s.usedCount() == 0)
+        return true;
+    switch (s.ui.ask(Window::Main, kSaveQuestion, Icon::Warning, Buttons::YesNoCancel)) {
+    case Answer::Yes:
+        return save(s) != Saved::Failed;
+    case Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void clearTable(State& s) {
+    for (elProp& e : s.elements)
+        e.used = false;
+}
+
+} // namespace
+
+void holdDocumentFile(State& s) {
+    s.documentStream.reset();
+    if (s.fileName.isEmpty() || !QFileInfo::exists(s.fileName))
+        return;
+    QString error;
+    s.documentStream = s.ui.holdFile(s.fileName, &error);
+    if (!s.documentStream)
+        s.ui.message(Window::Main, error, Icon::Error);
+}
+
+void SetDocumentFile(State& s, const QString& fileName) {
+    s.documentStream.reset();
+    s.fileName = fileName;
+    if (fileName.isEmpty()) {
+        s.fileFormat = 0;
+        s.setCaption(s.programName);
+        return;
+    }
+    holdDocumentFile(s);
+    s.setCaption(s.programName + QStringLiteral(" [") +
+                 QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()) +
+                 QLatin1Char(']'));
+}
+
+void N6Click(State& s) {
+    if (!mayDiscardDocument(s))
+        return;
+    clearTable(s);
+    SetDocumentFile(s, QString());
+    s.ClearHistory();
+    s.RefreshConnections();
+}
+
+void N7Click(State& s) {
+    if (!mayDiscardDocument(s))
+        return;
+    clearTable(s);
+    SetDocumentFile(s, QString());
+    s.RefreshConnections();
+    const auto choice = s.ui.chooseOpenFile(kOpenFilter, kOpenDefaultExt);
+    if (!choice)
+        return;
+    const bool loaded = LoadScheme(s, choice->path);
+    s.RefreshConnections();
+    if (loaded)
+        SetDocumentFile(s, choice->path);
+}
+
+void N9Click(State& s) {
+    save(s);
+}
+
+void N40Click(State& s) {
+    saveAs(s);
+}
+
+bool FormCloseQuery(State& s) {
+    const bool canClose = mayDiscardDocument(s);
+    // The window and view settings are written here, on every close query, the cancelled
+    // ones included.
+    if (canClose)
+        SetDocumentFile(s, QString());
+    return canClose;
+}
 
 } // namespace korvane

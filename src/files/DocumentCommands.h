@@ -12,6 +12,11 @@ void N9Click(State& s);  // "Сохранить..."
 void N40Click(State& s); // "Сохранить как..."
 // The main window's close query: false keeps the window open.
 bool FormCloseQuery(State& s);
+// Makes `fileName` the current document (empty: none), holding the file while it exists,
+// and shows it in the window title.
 void SetDocumentFile(State& s, const QString& fileName);
+// Takes the hold on the current document's file anew, if there is one and it exists; a
+// failure is reported to the user.
+void holdDocumentFile(State& s);
 
 } // namespace korvane

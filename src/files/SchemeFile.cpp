@@ -1,10 +1,91 @@
 #include "SchemeFile.h"
 
+#include "BinarySchemeReader.h"
+#include "BinarySchemeWriter.h"
+#include "DocumentCommands.h"
+#include "FileNames.h"
+#include "TextSchemeReader.h"
+#include "TextSchemeWriter.h"
 #include "model/State.h"
+#include "platform/os/FileLock.h"
+#include "platform/os/FileReplace.h"
+#include "view/Zoom.h"
 
 namespace korvane {
 
-bool SaveScheme(State&, const QString&) { return false; }
-bool LoadScheme(State&, const QString&) { return false; }
+namespace {
+
+QString textCannotCarry(const QString& name) {
+    return QStringLiteral("Имя элемента \"%1\" содержит \";\" или перевод строки, и текстовый "
+                          "файл не может его сохранить.\nПереименуйте элемент или сохраните "
+                          "схему в двоичном формате (.kvb).")
+        .arg(name);
+}
+
+// A save that wrote nothing keeps the document as it was, its file held again.
+bool keepDocument(State& s) {
+    holdDocumentFile(s);
+    return false;
+}
+
+} // namespace
+
+bool SaveScheme(State& s, const QString& fileName) {
+    s.documentStream.reset(); // the current file may be the one replaced
+    QString target = fileName;
+    QByteArray bytes;
+    if (s.fileFormat == 1) {
+        bytes = writeBinaryScheme(s.elements);
+    } else if (s.fileFormat == 2) {
+        target = withDefaultExtension(target, QStringLiteral(".kvs"));
+        if (const auto slot = firstNameTextCannotCarry(s.elements)) {
+            s.ui.message(Window::Main, textCannotCarry(s.elements[std::size_t(*slot)].name),
+                         Icon::Warning);
+            return keepDocument(s);
+        }
+        bytes = writeTextScheme(s.elements);
+    }
+    if (s.fileFormat == 1 || s.fileFormat == 2) {
+        QString error;
+        if (!replaceFileContents(target, bytes, &error)) {
+            s.ui.message(Window::Main, error, Icon::Error);
+            return keepDocument(s);
+        }
+    }
+    SetDocumentFile(s, target);
+    return true;
+}
+
+bool loadSchemeData(State& s, const QByteArray& data) {
+    switch (readBinaryScheme(s, data)) {
+    case BinaryRead::Failed:
+        return false;
+    case BinaryRead::NotBinary:
+        s.fileFormat = 2;
+        if (!readTextScheme(s, data))
+            return false;
+        break;
+    case BinaryRead::Loaded:
+        break;
+    }
+    s.ClearHistory();
+    FormResize(s);
+    return true;
+}
+
+bool LoadScheme(State& s, const QString& fileName) {
+    // Opened for reading and writing and locked like the current document's hold, so a file
+    // that another Korvane holds cannot be opened.
+    QString error;
+    QByteArray data;
+    {
+        const auto file = LockedFile::open(fileName, LockedFile::Mode::ReadWrite, &error);
+        if (!file || !file->readAll(&data, &error)) {
+            s.ui.message(Window::Main, error, Icon::Error);
+            return false;
+        }
+    }
+    return loadSchemeData(s, data);
+}
 
 } // namespace korvane

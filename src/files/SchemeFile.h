@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace korvane {
@@ -15,5 +16,9 @@ bool SaveScheme(State& s, const QString& fileName);
 // document was loaded. Messages go through the seam; on success the history is empty and
 // the drawing surface covers the loaded elements. Sets fileFormat to the format it chose.
 bool LoadScheme(State& s, const QString& fileName);
+
+// LoadScheme after the file has been read: tells the formats apart by the first bytes, reads
+// the data and ends a good load with ClearHistory and FormResize.
+bool loadSchemeData(State& s, const QByteArray& data);
 
 } // namespace korvane

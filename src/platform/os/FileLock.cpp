@@ -7,30 +7,54 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace korvane {
 
 namespace {
-QString failure(const QString& path, const QString& reason) {
-    return QStringLiteral("Не удается открыть файл \"%1\". %2")
+const QString kNotAFile = QStringLiteral("Это не обычный файл.");
+const QString kBusy = QStringLiteral("Файл занят другим процессом.");
+
+QString readFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удается прочитать файл \"%1\". %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 } // namespace
 
-#ifdef _WIN32
+QString LockedFile::openFailure(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удается открыть файл \"%1\". %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
 
 std::unique_ptr<LockedFile> LockedFile::open(const QString& path, Mode mode, QString* error) {
+    QString reason;
+    auto file = tryOpen(path, mode, &reason);
+    if (!file && error)
+        *error = openFailure(path, reason);
+    return file;
+}
+
+#ifdef _WIN32
+
+std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, QString* reason) {
     const DWORD access = mode == Mode::Read ? GENERIC_READ : (GENERIC_READ | GENERIC_WRITE);
     HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()),
                            access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
-        if (error)
-            *error = failure(path, QStringLiteral("Код ошибки %1.").arg(GetLastError()));
+        const DWORD err = GetLastError();
+        if (reason)
+            *reason =
+                err == ERROR_SHARING_VIOLATION ? kBusy : qt_error_string(static_cast<int>(err));
+        return nullptr;
+    }
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        if (reason)
+            *reason = kNotAFile;
         return nullptr;
     }
     std::unique_ptr<LockedFile> f(new LockedFile);
@@ -52,7 +76,7 @@ bool LockedFile::readAll(QByteArray* data, QString* error) {
         DWORD got = 0;
         if (!ReadFile(static_cast<HANDLE>(handle_), buf, sizeof buf, &got, nullptr)) {
             if (error)
-                *error = failure(path_, QStringLiteral("Код ошибки %1.").arg(GetLastError()));
+                *error = readFailure(path_, qt_error_string(static_cast<int>(GetLastError())));
             return false;
         }
         if (got == 0)
@@ -63,22 +87,29 @@ bool LockedFile::readAll(QByteArray* data, QString* error) {
 
 #else
 
-std::unique_ptr<LockedFile> LockedFile::open(const QString& path, Mode mode, QString* error) {
+std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, QString* reason) {
     const QByteArray native = QFile::encodeName(path);
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // Non-blocking, so that opening a pipe does not wait for a writer; a document is a
+    // regular file, for which the flag changes nothing.
+    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(native.constData(), flags);
     if (fd < 0) {
-        if (error)
-            *error = failure(path, QString::fromLocal8Bit(std::strerror(errno)));
+        if (reason)
+            *reason = qt_error_string(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (reason)
+            *reason = kNotAFile;
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
-        if (error)
-            *error =
-                failure(path, err == EWOULDBLOCK ? QStringLiteral("Файл занят другим процессом.")
-                                                 : QString::fromLocal8Bit(std::strerror(err)));
+        if (reason)
+            *reason = err == EWOULDBLOCK ? kBusy : qt_error_string(err);
         return nullptr;
     }
     std::unique_ptr<LockedFile> f(new LockedFile);
@@ -96,7 +127,7 @@ bool LockedFile::readAll(QByteArray* data, QString* error) {
     data->clear();
     if (::lseek(fd_, 0, SEEK_SET) < 0) {
         if (error)
-            *error = failure(path_, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = readFailure(path_, qt_error_string(errno));
         return false;
     }
     char buf[65536];
@@ -106,7 +137,7 @@ bool LockedFile::readAll(QByteArray* data, QString* error) {
             if (errno == EINTR)
                 continue;
             if (error)
-                *error = failure(path_, QString::fromLocal8Bit(std::strerror(errno)));
+                *error = readFailure(path_, qt_error_string(errno));
             return false;
         }
         if (got == 0)

@@ -1,0 +1,175 @@
+#include "TextSchemeReader.h"
+
+#include "SchemeMessages.h"
+#include "TextLines.h"
+#include "model/State.h"
+
+#include <limits>
+#include <optional>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kTextVersion = 1;
+
+// A whole value as a decimal 32-bit integer, or 0.
+std::int32_t integerOrZero(const QString& value) {
+    bool ok = false;
+    const int v = value.toInt(&ok, 10);
+    // toInt tolerates surrounding blanks; a value with them is not an integer here.
+    if (!ok || value.isEmpty() || value.front().isSpace() || value.back().isSpace())
+        return 0;
+    return v;
+}
+
+// Pieces ended by "." fill the entries from 0 on, an empty piece leaving its entry empty;
+// text after the last "." is ignored. nullopt when there are more pieces than entries.
+std::optional<LinkList> linkList(const QString& value) {
+    LinkList list;
+    int entry = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) != QLatin1Char('.'))
+            continue;
+        if (entry == kMaxLinks)
+            return std::nullopt;
+        list[std::size_t(entry++)] = value.mid(start, i - start);
+        start = i + 1;
+    }
+    return list;
+}
+
+// Stores one pair into the record; false when the value makes the file damaged.
+bool storePair(elProp& e, const QString& key, const QString& value) {
+    if (key == QLatin1String("0x1"))
+        e.name = value;
+    else if (key == QLatin1String("0x2"))
+        e.id = value;
+    else if (key == QLatin1String("0x3"))
+        e.type = value;
+    else if (key == QLatin1String("0x4"))
+        e.inputCount = integerOrZero(value);
+    else if (key == QLatin1String("0x5"))
+        e.x = integerOrZero(value);
+    else if (key == QLatin1String("0x6"))
+        e.y = integerOrZero(value);
+    else if (key == QLatin1String("0x7"))
+        e.width = integerOrZero(value);
+    else if (key == QLatin1String("0x8"))
+        e.height = integerOrZero(value);
+    else if (key == QLatin1String("0x9"))
+        e.active = value == QLatin1String("1");
+    else if (key == QLatin1String("0x10"))
+        e.inverted = value == QLatin1String("1");
+    else if (key == QLatin1String("0x11"))
+        e.hasOutput = value == QLatin1String("1");
+    else if (key == QLatin1String("0x12") || key == QLatin1String("0x13")) {
+        auto list = linkList(value);
+        if (!list)
+            return false;
+        (key == QLatin1String("0x12") ? e.inputs : e.outputs) = std::move(*list);
+    }
+    return true; // an unknown key is ignored with its value
+}
+
+// Walks "key:value;" pairs; a value without its closing ";" is dropped. A line starts from
+// an empty record, never from the data a reused slot still holds.
+std::optional<elProp> parseElementLine(const QString& line) {
+    elProp e;
+    QString key;
+    QString value;
+    bool readingKey = true;
+    for (const QChar c : line) {
+        if (readingKey) {
+            if (c == QLatin1Char(':')) {
+                readingKey = false;
+                value.clear();
+            } else {
+                key += c;
+            }
+        } else if (c == QLatin1Char(';')) {
+            if (!storePair(e, key, value))
+                return std::nullopt;
+            key.clear();
+            value.clear();
+            readingKey = true;
+        } else {
+            value += c;
+        }
+    }
+    return e;
+}
+
+bool damaged(State& s) {
+    s.ui.message(Window::Main, kDamagedFile, Icon::Error);
+    return false;
+}
+
+} // namespace
+
+int textVersionNumber(const QString& line) {
+    const qsizetype ver = line.indexOf(QLatin1String("Ver:"));
+    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+    if (ver < 0 || semicolon < ver + 4)
+        return 0;
+    const QString text = trimControls(line.mid(ver + 4, semicolon - ver - 4));
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    qint64 v = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+         ++i) {
+        // A number beyond the range counts as the largest one of its sign.
+        v = std::min<qint64>(v * 10 + (text.at(i).unicode() - '0'),
+                             qint64(std::numeric_limits<int>::max()) + 1);
+    }
+    if (negative)
+        return static_cast<int>(std::max<qint64>(-v, std::numeric_limits<int>::min()));
+    return static_cast<int>(std::min<qint64>(v, std::numeric_limits<int>::max()));
+}
+
+bool readTextScheme(State& s, const QByteArray& data) {
+    bool versionAccepted = false;
+    for (const QString& raw : splitLines(decodeTextFile(data))) {
+        const QString line = trimControls(raw);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('!')))
+            continue;
+        if (line.startsWith(QLatin1Char('@'))) {
+            const int version = textVersionNumber(line);
+            if (version == 0 && s.ui.ask(Window::Main, kNoVersionQuestion, Icon::Question,
+                                         Buttons::YesNo) != Answer::Yes)
+                return false;
+            if (version > kTextVersion) {
+                s.ui.message(Window::Main, kNewerTextVersion, Icon::Warning);
+                return true;
+            }
+            for (elProp& e : s.elements)
+                e.used = false;
+            versionAccepted = true;
+            continue;
+        }
+        if (!versionAccepted)
+            continue;
+        const int slot = s.findFreeSlot();
+        if (slot < 0) {
+            s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
+            return false;
+        }
+        const auto element = parseElementLine(line);
+        if (!element)
+            return damaged(s);
+        if (element->type.isEmpty())
+            continue; // the slot stays free for the next line
+        // Two lines with one "0x2" value would give two elements one id.
+        if (s.findElementById(element->id) >= 0)
+            return damaged(s);
+        elProp& e = s.elements[std::size_t(slot)];
+        e = *element;
+        e.used = true;
+    }
+    return true;
+}
+
+} // namespace korvane

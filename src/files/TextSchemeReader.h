@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace korvane {
+
+class State;
+
+// Reads a whole text document into the table. Returns false when the load must end
+// unsuccessfully (the version question answered No, a full table, a damaged file); messages
+// and the question go through the seam. A newer version stops reading but still succeeds.
+bool readTextScheme(State& s, const QByteArray& data);
+
+// The number of a version line: the text after the first "Ver:" up to the first ";",
+// trimmed, read as a leading decimal integer; 0 when there is none.
+int textVersionNumber(const QString& line);
+
+} // namespace korvane

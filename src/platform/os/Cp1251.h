@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace korvane {
+
+// Windows-1251, the ANSI code page the documents are written in.
+
+// One byte per UTF-16 code unit; a unit the code page lacks becomes "?", so the result is
+// always exactly as long as `text`.
+QByteArray toCp1251(const QString& text);
+
+// One character per byte.
+QString fromCp1251(const QByteArray& bytes);
+
+} // namespace korvane

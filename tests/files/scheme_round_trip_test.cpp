@@ -1,0 +1,133 @@
+#include "SchemeTestSupport.h"
+#include "files/DocumentCommands.h"
+#include "support/FakeUi.h"
+
+#include <QHash>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace korvane::test;
+
+namespace {
+
+struct Format {
+    const char* name;
+    int filterIndex;
+    const char* file;
+    int fileFormat;
+};
+
+class RoundTrip : public ::testing::TestWithParam<Format> {
+protected:
+    QTemporaryDir dir;
+    FakeUi ui;
+    State s{ui};
+
+    QString path() const { return dir.filePath(QString::fromLatin1(GetParam().file)); }
+
+    // Save as, then open the file again; the question before opening is answered No.
+    void saveAndReopen() {
+        ui.saveChoices.push_back(FileChoice{path(), GetParam().filterIndex});
+        N40Click(s);
+        ASSERT_EQ(s.fileName, path());
+        ui.answers.push_back(Answer::No);
+        ui.openChoices.push_back(FileChoice{path(), 1});
+        N7Click(s);
+        ASSERT_EQ(s.fileName, path()) << ui.lastText().toStdString();
+    }
+};
+
+// Every field a file keeps survives; the ids become the element's ordinal among the used
+// elements, the references follow them, and the elements land in the first slots.
+TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
+    buildWiredCircuit(s);
+    std::vector<elProp> before;
+    QHash<QString, QString> newId;
+    for (const elProp& e : s.elements) {
+        if (!e.used)
+            continue;
+        newId.insert(e.id, QString::number(before.size()));
+        before.push_back(e);
+    }
+    s.PushHistory("add", 0);
+
+    saveAndReopen();
+
+    EXPECT_EQ(s.fileFormat, GetParam().fileFormat);
+    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_TRUE(s.history[0].isEmpty());
+    ASSERT_EQ(s.usedCount(), int(before.size()));
+    for (std::size_t k = 0; k < before.size(); ++k) {
+        SCOPED_TRACE(before[k].name.toStdString());
+        elProp expected = before[k];
+        expected.id = newId.value(expected.id);
+        for (QString& ref : expected.inputs)
+            ref = newId.value(ref);
+        for (QString& ref : expected.outputs)
+            ref = newId.value(ref);
+        EXPECT_EQ(s.elements[k], expected);
+    }
+}
+
+// A reference to an element that is not in use has no index in the file; it is left out
+// and the remaining references close up.
+TEST_P(RoundTrip, ReferenceToAnElementNotInUseIsLeftOut) {
+    const int a = place(s, 0, InputType, "a", 0, 0, 0);
+    const int g = place(s, 1, AndType, "g", 50, 0, 2);
+    s.elements[std::size_t(g)].inputs[0] = "no-such-element";
+    s.elements[std::size_t(g)].inputs[1] = s.elements[std::size_t(a)].id;
+    s.elements[std::size_t(a)].outputs[0] = s.elements[std::size_t(g)].id;
+    s.elements[std::size_t(a)].outputs[1] = s.elements[std::size_t(a)].id + "x";
+
+    saveAndReopen();
+
+    EXPECT_EQ(s.elements[1].inputs[0], "0");
+    EXPECT_EQ(s.elements[1].inputs[1], "");
+    EXPECT_EQ(s.elements[0].outputs[0], "1");
+    EXPECT_EQ(s.elements[0].outputs[1], "");
+}
+
+// Input slot positions are not kept: a free input before a driven one closes up.
+TEST_P(RoundTrip, FreeInputBeforeADrivenOneClosesUp) {
+    const int x = place(s, 0, InputType, "x", 0, 0, 0);
+    const int g = place(s, 1, AndType, "g", 50, 0, 2);
+    s.elements[std::size_t(g)].inputs[1] = s.elements[std::size_t(x)].id;
+    s.elements[std::size_t(x)].outputs[0] = s.elements[std::size_t(g)].id;
+
+    saveAndReopen();
+
+    EXPECT_EQ(s.elements[1].inputs[0], "0");
+    EXPECT_EQ(s.elements[1].inputs[1], "");
+}
+
+// A character the code page lacks is stored as "?", one per UTF-16 unit.
+TEST_P(RoundTrip, CharacterOutsideTheCodePageBecomesQuestionMark) {
+    place(s, 0, InputType, QString::fromUtf8("中a\xF0\x9F\x98\x80"), 0, 0, 0);
+    saveAndReopen();
+    EXPECT_EQ(s.elements[0].name, "?a??");
+}
+
+// The binary file stores no size: the loaded elements take the zoomed size of their kind.
+// The text file stores 25 and 25 or 40 and gives them back as stored.
+TEST_P(RoundTrip, SizesAfterLoadingWhileZoomed) {
+    place(s, 0, InputType, "in", 0, 0, 0);
+    place(s, 1, NotType, "not", 40, 0, 1);
+    s.pointWidth = s.pointHeight = s.gateWidth = 39;
+    s.gateHeight = 63;
+
+    saveAndReopen();
+
+    const bool binary = GetParam().fileFormat == 1;
+    EXPECT_EQ(s.elements[0].width, binary ? 39 : 25);
+    EXPECT_EQ(s.elements[0].height, binary ? 39 : 25);
+    EXPECT_EQ(s.elements[1].width, binary ? 39 : 25);
+    EXPECT_EQ(s.elements[1].height, binary ? 63 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip,
+                         ::testing::Values(Format{"Binary", 1, "circuit.kvb", 1},
+                                           Format{"Text", 2, "circuit.kvs", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
