@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace korvane {
 
@@ -26,13 +27,16 @@ bool replaceFileContents(const QString& path, const QByteArray& data, QString* e
         }
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a failing write leaves the system's reason in errno.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = writeFailure(path, file.errorString());
         return false;
     }
+    errno = 0;
     if (file.write(data) != data.size() || !file.flush()) {
-        const QString reason = file.errorString();
+        const int err = errno;
+        const QString reason = err != 0 ? qt_error_string(err) : file.errorString();
         file.cancelWriting();
         file.commit(); // discards the temporary file
         if (error)
