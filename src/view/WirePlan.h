@@ -22,6 +22,8 @@ public:
     // be indexed while it is in use.
     template <class F> void forEachWire(int source, F&& f);
 
+    ElementKind kind(int slot) const { return index_.kind(slot); }
+
 private:
     struct TargetLinks {
         bool ready = false;

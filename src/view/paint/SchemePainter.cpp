@@ -1,13 +1,275 @@
 #include "SchemePainter.h"
 
+#include "PixelCanvas.h"
+#include "ShapeSprites.h"
 #include "model/State.h"
+#include "view/WirePlan.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
-void paintScheme(const State& /*s*/, QPainter& p, const QRect& target, bool /*editorShowing*/) {
-    p.fillRect(target, Qt::white);
+namespace {
+using Wide = PixelCanvas::Wide;
+
+constexpr QRgb kBlack = 0xff000000u;
+constexpr QRgb kWhite = 0xffffffffu;
+constexpr QRgb kTeal = 0xff008080u;  // the selected element
+constexpr QRgb kGreen = 0xff008000u; // the element the connections editor edits
+constexpr QRgb kOlive = 0xff808000u; // its wires
+
+constexpr int kOutlineWidth = 3;
+constexpr int kNegationWidth = 2;
+
+const QString kZero = QStringLiteral("0");
+const QString kOne = QStringLiteral("1");
+const QString kAnd = QStringLiteral("&");
+const QString kXor = QStringLiteral("=1");
+
+// Where one painting goes: pixels are written to the canvas; what cannot be copied as a
+// sprite is drawn in place with `painter`, whose coordinates are schematic pixels too.
+struct Scene {
+    PixelCanvas& canvas;
+    QPainter& painter;
+    ShapeSprites& sprites;
+};
+
+// Black text on an opaque white cell whose top-left corner is (left, top).
+void drawText(Scene& sc, Wide left, Wide top, const QString& text) {
+    const int w = sc.sprites.textWidth(text);
+    const int h = sc.sprites.textHeight();
+    if (!sc.canvas.touches(left, top, left + w - 1, top + h - 1))
+        return;
+    if (const QImage* cell = sc.sprites.textCell(text)) {
+        sc.canvas.blit(*cell, left, top);
+        return;
+    }
+    sc.canvas.fill(left, top, left + w - 1, top + h - 1, kWhite);
+    sc.painter.setPen(Qt::black);
+    sc.painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(top + sc.sprites.ascent())),
+                        text);
+}
+
+// The four sides of the box (x, y)-(x + w, y + h), each three pixels wide, centred on it.
+void drawOutline(Scene& sc, Wide x, Wide y, Wide w, Wide h, QRgb colour) {
+    const Wide half = kOutlineWidth / 2;
+    if (!sc.canvas.touches(x - half, y - half, x + w + half, y + h + half))
+        return;
+    sc.canvas.fill(x - half, y - half, x + w + half, y + half, colour);
+    sc.canvas.fill(x - half, y + h - half, x + w + half, y + h + half, colour);
+    sc.canvas.fill(x - half, y - half, x + half, y + h + half, colour);
+    sc.canvas.fill(x + w - half, y - half, x + w + half, y + h + half, colour);
+}
+
+// A white ellipse in the box (left, top)-(right, bottom), outlined `width` pixels wide through
+// the pixel centres of the box's edges.
+void drawEllipse(Scene& sc, Wide left, Wide top, Wide right, Wide bottom, int width, QRgb colour) {
+    const int pad = ShapeSprites::ellipsePad(width);
+    if (!sc.canvas.touches(left - pad, top - pad, right + pad, bottom + pad))
+        return;
+    const Wide w = right - left;
+    const Wide h = bottom - top;
+    const bool small = w > 0 && h > 0 && w <= INT_MAX && h <= INT_MAX;
+    if (const QImage* sprite =
+            small ? sc.sprites.ellipse(static_cast<int>(w), static_cast<int>(h), width, colour)
+                  : nullptr) {
+        sc.canvas.blit(*sprite, left - pad, top - pad);
+        return;
+    }
+    sc.painter.setPen(QPen(QColor::fromRgb(colour), width));
+    sc.painter.setBrush(Qt::white);
+    sc.painter.drawEllipse(QRectF(static_cast<double>(left) + 0.5, static_cast<double>(top) + 0.5,
+                                  static_cast<double>(w), static_cast<double>(h)));
+}
+
+void drawShape(Scene& sc, const elProp& e, ElementKind kind, QRgb colour) {
+    const Wide x = e.x, y = e.y, w = e.width, h = e.height;
+    const ShapeSprites& sprites = sc.sprites;
+    switch (kind) {
+    case ElementKind::Input: {
+        drawEllipse(sc, x, y, x + w, y + h, kOutlineWidth, colour);
+        const QString& text = e.active ? kOne : kZero;
+        drawText(sc, x + w / 2 - sprites.textWidth(text) / 2 + 1,
+                 y + h / 2 - sprites.textHeight() / 2, text);
+        break;
+    }
+    case ElementKind::Output:
+        drawOutline(sc, x, y, w, h, colour);
+        drawText(sc, x + 10, y + 5, e.value ? kOne : kZero);
+        break;
+    case ElementKind::And:
+        drawOutline(sc, x, y, w, h, colour);
+        drawText(sc, x + 10, y + 4, kAnd);
+        break;
+    case ElementKind::Or:
+        drawOutline(sc, x, y, w, h, colour);
+        drawText(sc, x + 10, y + 4, kOne);
+        break;
+    case ElementKind::Not:
+        drawOutline(sc, x, y, w, h, colour);
+        break;
+    case ElementKind::Xor:
+        drawOutline(sc, x, y, w, h, colour);
+        drawText(sc, x + 6, y + 4, kXor);
+        break;
+    case ElementKind::Other:
+        break;
+    }
+    const bool negated = kind == ElementKind::Not ||
+                         ((kind == ElementKind::And || kind == ElementKind::Or) && e.inverted);
+    if (negated) {
+        const Wide r = (h / 4) / 2;
+        drawEllipse(sc, x + w - r, y + h / 2 - r, x + w + r, y + h / 2 + r, kNegationWidth, colour);
+    }
+}
+
+// The wires of one element: one pixel wide, both ends of every segment included, all in one
+// colour. Nothing else is drawn between them, so overlapping vertical segments (the costly
+// ones) are merged and each of their pixels written once; the slanted segment of a close pair
+// is drawn as a line.
+class WireBatch {
+public:
+    explicit WireBatch(Scene& sc) : sc_(sc) {}
+
+    void add(const Polyline& line, QRgb colour) {
+        for (int n = 1; n < line.count; ++n) {
+            const QPoint a = line.points[n - 1];
+            const QPoint b = line.points[n];
+            if (a.y() == b.y())
+                sc_.canvas.fill(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(),
+                                colour);
+            else if (a.x() == b.x())
+                columns_.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
+            else
+                slanted_.push_back({a, b});
+        }
+    }
+
+    void draw(QRgb colour) {
+        Scene& sc = sc_;
+        flush(columns_,
+              [&](Wide x, Wide from, Wide to) { sc.canvas.fill(x, from, x, to, colour); });
+        for (const auto& [a, b] : slanted_) {
+            if (!sc.canvas.touches(std::min(a.x(), b.x()), std::min(a.y(), b.y()),
+                                   std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                continue;
+            sc.painter.setPen(QPen(QColor::fromRgb(colour), 1, Qt::SolidLine, Qt::SquareCap));
+            sc.painter.drawLine(a, b);
+        }
+        slanted_.clear();
+    }
+
+private:
+    struct Span {
+        int line; // the row of a horizontal span, the column of a vertical one
+        int from;
+        int to;
+        bool operator<(const Span& o) const {
+            return line != o.line ? line < o.line : from < o.from;
+        }
+    };
+
+    template <class Fill> static void flush(std::vector<Span>& spans, Fill&& fill) {
+        std::sort(spans.begin(), spans.end());
+        for (size_t n = 0; n < spans.size();) {
+            Span merged = spans[n++];
+            while (n < spans.size() && spans[n].line == merged.line &&
+                   Wide{spans[n].from} <= Wide{merged.to} + 1)
+                merged.to = std::max(merged.to, spans[n++].to);
+            fill(merged.line, merged.from, merged.to);
+        }
+        spans.clear();
+    }
+
+    Scene& sc_;
+    std::vector<Span> columns_;
+    std::vector<std::pair<QPoint, QPoint>> slanted_;
+};
+
+void paintElements(const State& s, Scene& sc, bool editorShowing) {
+    sc.canvas.fill(sc.canvas.clip().left(), sc.canvas.clip().top(), sc.canvas.clip().right(),
+                   sc.canvas.clip().bottom(), kWhite);
+    WirePlan plan(s);
+    WireBatch batch(sc);
+    for (int i = 0; i < kMaxElements; ++i) {
+        const elProp& e = s.elements[i];
+        if (!e.used)
+            continue;
+        const bool edited = editorShowing && i == s.connectionsHighlight;
+        QRgb shape = kBlack;
+        if (edited)
+            shape = kGreen;
+        else if (!editorShowing && i == s.selectedIndex)
+            shape = kTeal;
+        drawShape(sc, e, plan.kind(i), shape);
+        if (!e.hasOutput)
+            continue;
+        const QRgb wire = edited ? kOlive : kBlack;
+        plan.forEachWire(i, [&](int, int, const Polyline& line) { batch.add(line, wire); });
+        batch.draw(wire);
+    }
+}
+
+// Paints into `image`, whose pixel (0, 0) is schematic pixel `origin`; `painter` is active on
+// it and maps schematic pixels to it.
+void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
+               bool editorShowing) {
+    PixelCanvas canvas(image, origin, target);
+    ShapeSprites sprites(schemeFont(s.scale), image);
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setFont(sprites.font());
+    Scene scene{canvas, painter, sprites};
+    paintElements(s, scene, editorShowing);
+    painter.restore();
+}
+
+// The image the painter draws on, when pixels can be written to it directly: a 32-bit image
+// at one device pixel per pixel, moved by whole pixels and not clipped by the caller.
+QImage* directImage(QPainter& p, QPoint* origin) {
+    if (p.device() == nullptr || p.device()->devType() != QInternal::Image || p.hasClipping())
+        return nullptr;
+    auto* image = static_cast<QImage*>(p.device());
+    if ((image->format() != QImage::Format_RGB32 &&
+         image->format() != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0)
+        return nullptr;
+    const QTransform t = p.combinedTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+        t.dy() != std::floor(t.dy()))
+        return nullptr;
+    *origin = QPoint(-static_cast<int>(t.dx()), -static_cast<int>(t.dy()));
+    return image;
+}
+} // namespace
+
+QFont schemeFont(double scale) {
+    QFont f = QGuiApplication::font();
+    f.setPointSize(std::max(1, static_cast<int>(std::trunc(8.0 * scale))));
+    return f;
+}
+
+void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing) {
+    if (target.isEmpty())
+        return;
+    QPoint origin;
+    if (QImage* image = directImage(p, &origin)) {
+        paintInto(s, *image, origin, p, target, editorShowing);
+        return;
+    }
+    // Any other device: paint the target into a picture of its size, then copy it over.
+    QImage buffer(target.size(), QImage::Format_RGB32);
+    {
+        QPainter bp(&buffer);
+        bp.translate(-target.topLeft());
+        paintInto(s, buffer, target.topLeft(), bp, target, editorShowing);
+    }
+    p.drawImage(target.topLeft(), buffer);
 }
 
 } // namespace korvane

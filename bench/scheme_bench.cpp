@@ -1,0 +1,97 @@
+#include "WorstCaseScheme.h"
+#include "model/State.h"
+#include "view/Evaluation.h"
+#include "view/Tick.h"
+#include "view/paint/SchemePainter.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace korvane;
+
+namespace {
+class SilentUi : public Ui {
+public:
+    void plainMessage(const QString&) override {}
+    void message(Window, const QString&, Icon) override {}
+    Answer ask(Window, const QString&, Icon, Buttons) override { return Answer::Cancel; }
+    std::optional<FileChoice> chooseOpenFile(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<FileChoice> chooseSaveFile(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QPoint cursorPos() override { return {}; }
+    QRect mainWindowFrame() override { return {0, 0, 720, 660}; }
+    QString clipboardText() override { return {}; }
+    void setClipboardText(const QString&) override {}
+    void openUrl(const QString&) override {}
+    std::optional<QString> settingValue(const QString&) override { return std::nullopt; }
+    void setSettingValue(const QString&, const QString&) override {}
+    std::unique_ptr<FileHold> holdFile(const QString&, QString*) override { return nullptr; }
+};
+
+struct Document {
+    SilentUi ui;
+    State s{ui};
+    Document() { buildWorstCaseScheme(s); }
+};
+
+const QRect kView(0, 0, 695, 527); // the designed size of the drawing surface
+
+void EvaluationPass(benchmark::State& bench) {
+    Document doc;
+    for (auto _ : bench)
+        CalculateSignals(doc.s);
+}
+BENCHMARK(EvaluationPass)->Unit(benchmark::kMicrosecond);
+
+// The first pass after an element's id changed: every link is looked up again.
+void EvaluationPassAfterAnIdChanged(benchmark::State& bench) {
+    Document doc;
+    const QString ids[] = {doc.s.elements[0].id, QStringLiteral("renamedelement000000")};
+    int n = 0;
+    for (auto _ : bench) {
+        doc.s.elements[0].id = ids[++n % 2];
+        CalculateSignals(doc.s);
+    }
+}
+BENCHMARK(EvaluationPassAfterAnIdChanged)->Unit(benchmark::kMicrosecond);
+
+void PaintView(benchmark::State& bench) {
+    Document doc;
+    QImage image(kView.size(), QImage::Format_RGB32);
+    for (auto _ : bench) {
+        QPainter p(&image);
+        paintScheme(doc.s, p, kView, false);
+    }
+}
+BENCHMARK(PaintView)->Unit(benchmark::kMicrosecond);
+
+// A whole drawing tick: evaluation, then the view painted at zoom 1.0.
+void WholeTick(benchmark::State& bench) {
+    Document doc;
+    QImage image(kView.size(), QImage::Format_RGB32);
+    for (auto _ : bench) {
+        DrawEngineTick(doc.s);
+        QPainter p(&image);
+        paintScheme(doc.s, p, kView, doc.ui.connectionsEditorShowing());
+    }
+}
+BENCHMARK(WholeTick)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
