@@ -44,6 +44,7 @@ TForm1::TForm1(State& state) : state_(state) {
     scrollContents_->setObjectName(QStringLiteral("ScrollBox1Contents"));
     Image1 = new SchemeImage(state_, scrollContents_);
     ScrollBox1->setWidget(scrollContents_);
+    ScrollBox1->viewport()->installEventFilter(this); // Ctrl+wheel zooms instead of scrolling
 
     Label1 = new QLabel(central);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -355,6 +356,31 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     applyLayout();
 }
 
+bool TForm1::wheelZoom(QWheelEvent* event) {
+    // The Control key is read from the event, so a key release the window missed cannot leave
+    // the wheel zooming.
+    state_.ctrlDown = event->modifiers().testFlag(Qt::ControlModifier);
+    if (!state_.ctrlDown) {
+        wheelZoomDelta_ = 0;
+        return false;
+    }
+    constexpr int kNotch = 120;
+    wheelZoomDelta_ += event->angleDelta().y();
+    for (; wheelZoomDelta_ >= kNotch; wheelZoomDelta_ -= kNotch)
+        FormMouseWheelUp(state_);
+    for (; wheelZoomDelta_ <= -kNotch; wheelZoomDelta_ += kNotch)
+        FormMouseWheelDown(state_);
+    Image1->update();
+    return true;
+}
+
+void TForm1::wheelEvent(QWheelEvent* event) {
+    if (wheelZoom(event))
+        event->accept();
+    else
+        QMainWindow::wheelEvent(event);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control)
         state_.ctrlDown = true;
@@ -368,6 +394,8 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel)
+        return wheelZoom(static_cast<QWheelEvent*>(event));
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         Label1Click();
         return true;

@@ -77,10 +77,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
+    // Ctrl+wheel zooms, one step per wheel notch; returns false when the wheel should scroll.
+    bool wheelZoom(QWheelEvent* event);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut, void (TForm1::*handler)(), int tag = 0);
 
@@ -92,6 +95,7 @@ private:
     QTimer* DrawEngine = nullptr;
     QTimer* ShowInfo = nullptr;
     bool shownOnce_ = false;
+    int wheelZoomDelta_ = 0; // wheel turn not yet worth a whole notch
 };
 
 } // namespace korvane

@@ -2,18 +2,117 @@
 
 #include "model/State.h"
 
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace korvane {
 
-void StepScale(State& /*s*/, bool /*zoomIn*/) {}
+namespace {
+using Wide = std::int64_t; // element data comes from files: sums must not overflow
+
+constexpr double kScaleStep = 0.2;
+constexpr double kMinScale = 1.0;
+constexpr double kMaxScale = 18.0;
+
+int toInt(Wide v) {
+    return static_cast<int>(
+        std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+int truncatedProduct(int factor, double value) {
+    // value = mantissa x 2^(exponent - 53) with an integer mantissa below 2^53; the product
+    // factor x mantissa is exact in 64 bits for the small factors used here.
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<Wide>(std::ldexp(fraction, 53));
+    const Wide product = Wide{factor} * mantissa;
+    const int shift = 53 - exponent;
+    if (shift <= 0)
+        return toInt(product << -shift);
+    if (shift >= 63)
+        return 0;
+    return toInt(product >> shift);
+}
+
+QString scaleCaption(double scale) {
+    return QLocale().toString(scale, 'g', 15);
+}
+
+void StepScale(State& s, bool zoomIn) {
+    s.scale = zoomIn ? s.scale + kScaleStep : s.scale - kScaleStep;
+    if (s.scale < kMinScale)
+        s.scale = kMinScale;
+    else if (s.scale > kMaxScale)
+        s.scale = kMaxScale;
+    s.setCaption(scaleCaption(s.scale));
+
+    s.pointWidth = s.pointHeight = s.gateWidth = truncatedProduct(25, s.scale);
+    s.gateHeight = truncatedProduct(40, s.scale);
+    for (elProp& e : s.elements) {
+        if (!e.used)
+            continue;
+        e.width = s.elementSize(e.type, true);
+        e.height = s.elementSize(e.type, false);
+    }
+    for (const elProp& e : s.elements) {
+        if (!e.used)
+            continue;
+        if (Wide{e.x} + e.width > Wide{s.scrollBoxWidth} - 50 ||
+            Wide{e.y} + e.height > Wide{s.scrollBoxHeight} - 50) {
+            FormResize(s);
+            break;
+        }
+    }
+}
+
 void N34Click(State& s, int tag) {
     StepScale(s, tag != 2);
 }
+
+void FormMouseWheelUp(State& s) {
+    if (s.ctrlDown)
+        StepScale(s, true);
+}
+
+void FormMouseWheelDown(State& s) {
+    if (s.ctrlDown)
+        StepScale(s, false);
+}
+
 void N39Click(State& s, int tag) {
     s.connectionStyle = tag;
 }
-void FormResize(State& /*s*/) {}
-QString scaleCaption(double scale) {
-    return QString::number(scale);
+
+void FormResize(State& s) {
+    const QSize outer = s.ui.mainWindowFrame().size();
+    // A window smaller than the margins leaves empty boxes, never negative sizes.
+    s.scrollBoxWidth = std::max(0, outer.width() - 15);
+    s.scrollBoxHeight = std::max(0, outer.height() - 75);
+
+    // Running values: an element ending at most 20 pixels inside the current extent does not
+    // raise it, so the margin beyond the last edge is 0 to 20 pixels.
+    Wide right = 0;
+    Wide bottom = 0;
+    for (const elProp& e : s.elements) {
+        if (!e.used)
+            continue;
+        if (right < Wide{e.x} + e.width)
+            right = Wide{e.x} + e.width + 20;
+        if (bottom < Wide{e.y} + e.height)
+            bottom = Wide{e.y} + e.height + 20;
+    }
+    const Wide boxWidth = std::max(0, s.scrollBoxWidth - 10);
+    const Wide boxHeight = std::max(0, s.scrollBoxHeight - 10);
+    s.imageWidth = toInt(right > boxWidth ? right : boxWidth);
+    s.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
+
+    s.labelWidth = std::max(0, outer.width() - 16);
+    s.labelTop = s.scrollBoxHeight;
+    s.ui.layoutChanged();
 }
 
 } // namespace korvane

@@ -6,15 +6,24 @@ namespace korvane {
 
 class State;
 
-// One zoom step in or out (scale += or -= 0.2, kept within 1.0..18.0).
+// One zoom step in or out (scale += or -= 0.2, kept within 1.0..18.0): sets the caption to
+// the scale, resizes every element in use about its top-left corner and grows the image when
+// an element comes near the scroll box's edge.
 void StepScale(State& s, bool zoomIn);
 // Handler of both zoom items: tag 2 zooms out, any other tag in.
 void N34Click(State& s, int tag);
+// The main window's wheel events: one zoom step while Ctrl is held, nothing otherwise.
+void FormMouseWheelUp(State& s);
+void FormMouseWheelDown(State& s);
 // Handler of both wiring-style items ("Прямые" tag 1, "Схема" tag 2).
 void N39Click(State& s, int tag);
-// Sizes the scroll box and label to the window and the image to the schematic's extent.
+// Sizes the scroll box and label to the window's outer size and the image to the larger of
+// the scroll box and the schematic's extent, then tells the shell.
 void FormResize(State& s);
-// The scale as the caption shows it, in the user's locale.
+// The scale as the caption shows it: the user's locale, general format, up to 15 significant
+// digits, no trailing zeros.
 QString scaleCaption(double scale);
+// trunc(factor x value), the product taken exactly (not rounded to a double first); value >= 0.
+int truncatedProduct(int factor, double value);
 
 } // namespace korvane

@@ -1,0 +1,127 @@
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/SchemeImage.h"
+#include "model/Kinds.h"
+#include "support/RecordingQtUi.h"
+#include "view/Zoom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+struct Canvas : ::testing::Test {
+    test::RecordingQtUi ui;
+    Application app{ui};
+    State& s = app.state;
+
+    Canvas() {
+        Form1->show();
+        QApplication::processEvents();
+    }
+    ~Canvas() override { Form1->hide(); }
+
+    void gate(int slot, int x, int y) {
+        elProp& e = s.elements[slot];
+        e = elProp{};
+        e.used = true;
+        e.type = AndType;
+        e.id = QStringLiteral("gate%1").arg(slot, 16, 10, QLatin1Char('0'));
+        e.inputCount = 2;
+        e.hasOutput = true;
+        e.x = x;
+        e.y = y;
+        e.width = 25;
+        e.height = 40;
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        QWidget* image = Form1->image();
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent event(type, at, image->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(image, &event);
+    }
+    void wheel(int delta, Qt::KeyboardModifiers modifiers) {
+        QWidget* viewport = Form1->scrollBox()->viewport();
+        const QPointF at(50, 50);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    }
+};
+
+TEST_F(Canvas, ClickSelectsAndEnablesTheSelectionCommands) {
+    gate(0, 40, 60);
+    mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
+    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_TRUE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
+    // The second press of a double click arrives as a double-click event: still a click.
+    mouse(QEvent::MouseButtonDblClick, {50, 70}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
+    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_FALSE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
+}
+
+TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
+    gate(0, 40, 60);
+    mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {80, 75}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {110, 90}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {110, 90}, Qt::LeftButton);
+    EXPECT_EQ(s.elements[0].x, 100);
+    EXPECT_EQ(s.elements[0].y, 80);
+    EXPECT_EQ(s.historyPos, 1);
+    EXPECT_EQ(s.history[0], "moved<40;60;100;80>");
+
+    // What the canvas shows follows on the next paint: the outline's left edge at x = 100.
+    const QImage shown = Form1->image()->grab().toImage();
+    EXPECT_EQ(shown.pixel(100, 100) | 0xff000000u, qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(40, 100) | 0xff000000u, qRgb(255, 255, 255));
+}
+
+TEST_F(Canvas, DraggingBeyondTheViewEnlargesTheImageAndScrolls) {
+    gate(0, 40, 60);
+    const int wide = s.scrollBoxWidth + 300;
+    mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {wide, 70}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {wide, 70}, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_GT(Form1->image()->width(), s.scrollBoxWidth);
+    EXPECT_EQ(Form1->image()->width(), s.imageWidth);
+    EXPECT_GT(Form1->scrollBox()->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(Canvas, CtrlWheelZoomsAndTheCaptionShowsTheScale) {
+    gate(0, 40, 60);
+    wheel(120, Qt::NoModifier);
+    EXPECT_EQ(s.scale, 1.0) << "without Ctrl the wheel scrolls";
+    wheel(120, Qt::ControlModifier);
+    EXPECT_EQ(s.scale, 1.0 + 0.2);
+    EXPECT_EQ(s.elements[0].width, 29);
+    EXPECT_EQ(Form1->windowTitle(), scaleCaption(1.0 + 0.2));
+    wheel(60, Qt::ControlModifier);
+    EXPECT_EQ(s.scale, 1.0 + 0.2) << "half a notch waits for the other half";
+    wheel(60, Qt::ControlModifier);
+    wheel(-240, Qt::ControlModifier);
+    EXPECT_EQ(s.scale, 1.0 + 0.2 + 0.2 - 0.2 - 0.2);
+    s.ctrlDown = true; // a key release the window missed
+    wheel(120, Qt::NoModifier);
+    EXPECT_FALSE(s.ctrlDown);
+    EXPECT_EQ(s.gateWidth, 25);
+}
+
+TEST_F(Canvas, ZoomMenuItemsStepTheScale) {
+    Form1->menuItem(QStringLiteral("N34"))->trigger();
+    EXPECT_EQ(s.gateHeight, 47);
+    Form1->menuItem(QStringLiteral("N35"))->trigger();
+    EXPECT_EQ(s.gateHeight, 40);
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "CircuitBuilder.h"
+#include "support/FakeUi.h"
+#include "view/Selection.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+const QPoint kScreen(500, 400);
+
+struct Pointer : ::testing::Test {
+    test::FakeUi ui;
+    State s{ui};
+    test::CircuitBuilder build{s};
+
+    void press(int x, int y, MouseButton b = MouseButton::Left) { Image1MouseDown(s, b, x, y); }
+    void move(int x, int y) { Image1MouseMove(s, x, y, kScreen); }
+    void release(int x, int y, MouseButton b = MouseButton::Left) {
+        Image1MouseUp(s, b, x, y, kScreen);
+    }
+    void click(int x, int y, MouseButton b = MouseButton::Left) {
+        press(x, y, b);
+        release(x, y, b);
+    }
+    int records() const { return s.historyPos; }
+};
+
+TEST_F(Pointer, HitTestIncludesEdgesAndPrefersTheLowestSlot) {
+    build.place(3, AndType, 40, 60); // 25 x 40
+    build.place(1, AndType, 50, 70);
+    build.place(0, AndType, 45, 65).used = false;
+    struct Probe {
+        int x, y, slot;
+    };
+    for (const Probe& p : std::vector<Probe>{{40, 60, 3},
+                                             {40, 100, 3},
+                                             {65, 60, 3},
+                                             {39, 60, -1},
+                                             {66, 60, -1},
+                                             {55, 80, 1},
+                                             {75, 110, 1},
+                                             {46, 66, 3}})
+        EXPECT_EQ(hitTest(s, p.x, p.y), p.slot) << p.x << "," << p.y;
+}
+
+TEST_F(Pointer, ClickSelectsAndASecondClickDeselects) {
+    build.place(0, AndType, 40, 60);
+    build.place(1, InputType, 200, 60);
+    click(50, 70);
+    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_TRUE(ui.selectionEnabled);
+    click(210, 70);
+    EXPECT_EQ(s.selectedIndex, 1);
+    EXPECT_TRUE(ui.selectionEnabled);
+    click(210, 70);
+    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_FALSE(ui.selectionEnabled);
+    // A double click is two clicks: an unselected element ends unselected.
+    click(50, 70);
+    click(50, 70);
+    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(records(), 0) << "clicks leave no history";
+}
+
+TEST_F(Pointer, ClickOnEmptySpaceDeselects) {
+    build.place(0, AndType, 40, 60);
+    click(50, 70);
+    click(300, 300);
+    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_FALSE(ui.selectionEnabled);
+}
+
+TEST_F(Pointer, DragKeepsTheGrabOffsetAndLeavesOneMoveRecord) {
+    build.place(2, AndType, 40, 60);
+    click(50, 70); // selected before the drag
+    press(50, 70);
+    EXPECT_FALSE(ui.showInfoEnabled) << "the hover timer stops";
+    EXPECT_EQ(ui.balloonsHidden, 2) << "at each press on an element";
+    move(80, 80);
+    move(110, 90);
+    EXPECT_EQ(s.elements[2].x, 100);
+    EXPECT_EQ(s.elements[2].y, 80);
+    release(110, 90);
+    EXPECT_EQ(s.selectedIndex, -1) << "a drag ends with nothing selected";
+    EXPECT_FALSE(ui.selectionEnabled);
+    ASSERT_EQ(records(), 1);
+    EXPECT_EQ(s.history[0], "moved<40;60;100;80>");
+    EXPECT_EQ(s.historySlots[0], 2);
+    EXPECT_FALSE(s.dragging);
+
+    click(110, 90); // right after a drag, a click is a click again
+    EXPECT_EQ(records(), 1);
+    EXPECT_EQ(s.selectedIndex, 2);
+}
+
+TEST_F(Pointer, OnePixelIsADrag) {
+    build.place(0, NotType, 40, 60);
+    press(40, 60);
+    move(41, 60);
+    release(41, 60);
+    EXPECT_EQ(s.elements[0].x, 41);
+    ASSERT_EQ(records(), 1);
+    EXPECT_EQ(s.history[0], "moved<40;60;41;60>");
+}
+
+TEST_F(Pointer, DragIsPinnedAtTheLeftAndTopEdges) {
+    build.place(0, NotType, 40, 60);
+    press(50, 65);
+    move(-30, 2);
+    release(-30, 2);
+    EXPECT_EQ(s.elements[0].x, 0);
+    EXPECT_EQ(s.elements[0].y, 0);
+    EXPECT_EQ(s.history[0], "moved<40;60;0;0>");
+}
+
+TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
+    ui.frame = QRect(0, 0, 720, 660);
+    build.place(0, NotType, 40, 60);
+    press(40, 60);
+    move(s.scrollBoxWidth, 100);
+    EXPECT_EQ(ui.layoutChanges, 0);
+    move(s.scrollBoxWidth + 40, 100);
+    EXPECT_EQ(ui.layoutChanges, 1);
+    EXPECT_EQ(s.imageWidth, s.scrollBoxWidth + 40 + 25 + 20);
+    release(s.scrollBoxWidth + 40, 100);
+}
+
+TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {
+    build.place(4, AndType, 100, 100);
+    build.place(1, AndType, 110, 110);
+    press(115, 115);
+    move(215, 115);
+    release(215, 115);
+    EXPECT_EQ(s.elements[1].x, 210);
+    EXPECT_EQ(s.elements[4].x, 100);
+    EXPECT_EQ(s.historySlots[0], 1);
+}
+
+TEST_F(Pointer, PressOnEmptySpaceThenMoveDragsNothing) {
+    build.place(0, AndType, 100, 100);
+    press(10, 10);
+    move(110, 110);
+    release(110, 110);
+    EXPECT_EQ(s.elements[0].x, 100);
+    EXPECT_EQ(records(), 0);
+    EXPECT_EQ(s.selectedIndex, 0) << "the release over the element is a click";
+}
+
+TEST_F(Pointer, WhileTheConnectionsEditorShowsAClickRetargetsIt) {
+    build.place(0, AndType, 40, 60);
+    build.place(1, AndType, 200, 60);
+    ui.editorShowing = true;
+    s.connectionsElement = 0;
+    click(210, 70);
+    EXPECT_EQ(s.connectionsElement, 1);
+    EXPECT_EQ(ui.refreshCount, 1);
+    EXPECT_EQ(s.selectedIndex, -1);
+    click(210, 70); // the same element again: nothing to refresh
+    EXPECT_EQ(ui.refreshCount, 1);
+    EXPECT_EQ(s.selectedIndex, -1);
+}
+
+TEST_F(Pointer, RightClickNeverChangesTheSelection) {
+    build.place(0, AndType, 40, 60);
+    build.place(1, AndType, 200, 60);
+    click(50, 70);
+    click(210, 70, MouseButton::Right);
+    EXPECT_EQ(s.selectedIndex, 0);
+    click(400, 400, MouseButton::Right);
+    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_TRUE(ui.selectionEnabled);
+}
+
+TEST_F(Pointer, EveryPressClosesThePopupState) {
+    for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
+        s.popupOpen = true;
+        press(300, 300, b);
+        EXPECT_FALSE(s.popupOpen);
+    }
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "CircuitBuilder.h"
+#include "support/FakeUi.h"
+#include "view/Zoom.h"
+#include "view/paint/SchemePainter.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+struct Zoom : ::testing::Test {
+    test::FakeUi ui;
+    State s{ui};
+    test::CircuitBuilder build{s};
+
+    void steps(int n, bool in = true) {
+        for (int i = 0; i < n; ++i)
+            StepScale(s, in);
+    }
+};
+
+TEST_F(Zoom, RepeatedStepsGiveTheSizeTable) {
+    struct Row {
+        int steps;
+        double scale;
+        int point, gateHeight, font;
+    };
+    const std::vector<Row> table = {
+        {0, 1.0, 25, 40, 8},
+        {1, 1.0 + 0.2, 29, 47, 9},
+        {2, 1.0 + 0.2 + 0.2, 34, 55, 11},
+        {3, 1.5999999999999999, 39, 63, 12},
+        {4, 1.7999999999999998, 44, 71, 14},
+        {5, 1.9999999999999998, 49, 79, 15},
+        {86, 18.0, 450, 720, 144},
+        {90, 18.0, 450, 720, 144},
+    };
+    int done = 0;
+    for (const Row& row : table) {
+        steps(row.steps - done);
+        done = row.steps;
+        SCOPED_TRACE(row.steps);
+        EXPECT_EQ(s.scale, row.scale);
+        EXPECT_EQ(s.pointWidth, row.point);
+        EXPECT_EQ(s.pointHeight, row.point);
+        EXPECT_EQ(s.gateWidth, row.point);
+        EXPECT_EQ(s.gateHeight, row.gateHeight);
+        EXPECT_EQ(schemeFont(s.scale).pointSize(), row.font);
+    }
+}
+
+TEST_F(Zoom, ExactProductIsTruncatedNotRounded) {
+    EXPECT_EQ(25.0 * (1.0 + 0.2), 30.0) << "a double product would round up";
+    EXPECT_EQ(truncatedProduct(25, 1.0 + 0.2), 29);
+    EXPECT_EQ(truncatedProduct(40, 1.0), 40);
+    EXPECT_EQ(truncatedProduct(25, 0.0), 0);
+    EXPECT_EQ(truncatedProduct(40, 18.0), 720);
+}
+
+TEST_F(Zoom, ZoomingOutAtTheLimitStillResetsCaptionAndSizes) {
+    s.pointWidth = s.pointHeight = s.gateWidth = s.gateHeight = 3;
+    build.place(0, AndType, 10, 10).width = 99;
+    StepScale(s, false);
+    EXPECT_EQ(s.scale, 1.0);
+    EXPECT_EQ(ui.caption, "1");
+    EXPECT_EQ(s.caption, "1");
+    EXPECT_EQ(s.pointWidth, 25);
+    EXPECT_EQ(s.gateHeight, 40);
+    EXPECT_EQ(s.elements[0].width, 25);
+}
+
+TEST_F(Zoom, CaptionIsTheScaleInTheUsersLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    StepScale(s, true);
+    EXPECT_EQ(ui.caption, "1,2");
+    steps(2);
+    EXPECT_EQ(ui.caption, "1,6");
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(scaleCaption(1.7999999999999998), "1.8");
+    EXPECT_EQ(scaleCaption(18.0), "18");
+    QLocale::setDefault(before);
+}
+
+TEST_F(Zoom, ElementsGrowAboutTheirCornersAndNeverMove) {
+    build.place(0, InputType, 100, 100);
+    build.place(1, AndType, 125, 100); // touches the input's right edge
+    build.place(2, OutputType, 5, 5).used = false;
+    StepScale(s, true);
+    EXPECT_EQ(s.elements[0].x, 100);
+    EXPECT_EQ(s.elements[0].width, 29);
+    EXPECT_EQ(s.elements[0].height, 29);
+    EXPECT_EQ(s.elements[1].x, 125);
+    EXPECT_EQ(s.elements[1].height, 47);
+    EXPECT_GT(s.elements[0].x + s.elements[0].width, s.elements[1].x) << "now they overlap";
+    EXPECT_EQ(s.elements[2].width, 25) << "free slots keep their data";
+}
+
+TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
+    build.place(0, AndType, 100, 100);
+    StepScale(s, true);
+    EXPECT_EQ(ui.layoutChanges, 0);
+    s.elements[0].x = s.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
+    StepScale(s, false);
+    StepScale(s, true);
+    EXPECT_EQ(ui.layoutChanges, 0);
+    s.elements[0].x += 1;
+    StepScale(s, true);
+    EXPECT_EQ(ui.layoutChanges, 1);
+}
+
+TEST_F(Zoom, MenuItemsAndWheel) {
+    N34Click(s, 0);
+    EXPECT_EQ(s.gateWidth, 29);
+    N34Click(s, 2);
+    EXPECT_EQ(s.gateWidth, 25);
+
+    FormMouseWheelUp(s);
+    EXPECT_EQ(s.scale, 1.0) << "no zoom without Ctrl";
+    s.ctrlDown = true;
+    FormMouseWheelUp(s);
+    FormMouseWheelUp(s);
+    FormMouseWheelDown(s);
+    EXPECT_EQ(s.scale, 1.0 + 0.2 + 0.2 - 0.2);
+    s.ctrlDown = false;
+    FormMouseWheelDown(s);
+    EXPECT_EQ(s.gateWidth, 29);
+}
+
+TEST_F(Zoom, WiringStyleItems) {
+    N39Click(s, 1);
+    EXPECT_EQ(s.connectionStyle, 1);
+    N39Click(s, 2);
+    EXPECT_EQ(s.connectionStyle, 2);
+}
+
+struct Resize : Zoom {};
+
+TEST_F(Resize, FollowsTheWindowWhenTheSchematicIsSmaller) {
+    ui.frame = QRect(100, 100, 720, 660);
+    build.place(0, AndType, 10, 10);
+    FormResize(s);
+    EXPECT_EQ(s.scrollBoxWidth, 705);
+    EXPECT_EQ(s.scrollBoxHeight, 585);
+    EXPECT_EQ(s.imageWidth, 695);
+    EXPECT_EQ(s.imageHeight, 575);
+    EXPECT_EQ(s.labelWidth, 704);
+    EXPECT_EQ(s.labelTop, 585);
+    EXPECT_EQ(ui.layoutChanges, 1);
+}
+
+TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
+    ui.frame = QRect(0, 0, 200, 150);
+    build.place(0, AndType, 300, 200); // ends at 325, 240
+    build.place(1, AndType, 310, 10);  // ends at 335: within 20, no raise
+    build.place(2, AndType, 900, 900).used = false;
+    FormResize(s);
+    EXPECT_EQ(s.scrollBoxWidth, 185);
+    EXPECT_EQ(s.scrollBoxHeight, 75);
+    EXPECT_EQ(s.imageWidth, 345);
+    EXPECT_EQ(s.imageHeight, 260);
+    EXPECT_EQ(s.labelTop, 75);
+}
+
+TEST_F(Resize, MarginDependsOnSlotOrder) {
+    ui.frame = QRect(0, 0, 100, 100);
+    build.place(0, AndType, 200, 0); // right 245
+    build.place(1, AndType, 230, 0); // 255 > 245: right 275
+    FormResize(s);
+    EXPECT_EQ(s.imageWidth, 275);
+    build.place(0, AndType, 230, 0); // right 275
+    build.place(1, AndType, 200, 0); // 225 < 275: stays
+    FormResize(s);
+    EXPECT_EQ(s.imageWidth, 275);
+}
+
+TEST_F(Resize, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
+    ui.frame = QRect(0, 0, 10, 10);
+    FormResize(s);
+    EXPECT_EQ(s.scrollBoxWidth, 0);
+    EXPECT_EQ(s.scrollBoxHeight, 0);
+    EXPECT_EQ(s.imageWidth, 0);
+    EXPECT_EQ(s.imageHeight, 0);
+    EXPECT_EQ(s.labelWidth, 0);
+}
+
+} // namespace
