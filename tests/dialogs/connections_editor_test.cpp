@@ -394,3 +394,29 @@ TEST_F(ConnectionsEditor, KeyReleasedOnTheWindowItselfShowsItsCode) {
     QApplication::sendEvent(Form5, &repeated);
     EXPECT_EQ(ui.fake.shown.size(), 1u);
 }
+
+TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
+    const int a = add(AddKind::And2);
+    const int b = add(AddKind::Or2);
+    s.elements[a].x = 40;
+    s.elements[a].y = 40;
+    s.elements[b].x = 200;
+    s.elements[b].y = 120;
+    openFor(a);
+    ASSERT_EQ(Form5->ComboBox1->currentText(), title(a));
+
+    const QPoint at(s.elements[b].x + 10, s.elements[b].y + 20);
+    QWidget* image = Form1->findChild<QWidget*>("Image1");
+    ASSERT_NE(image, nullptr);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, image->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(image, &e);
+    }
+    EXPECT_EQ(s.connectionsElement, b);
+    EXPECT_EQ(s.connectionsHighlight, b);
+    EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
+    EXPECT_EQ(s.selectedIndex, -1); // nothing becomes selected while the editor shows
+    EXPECT_EQ(s.historyPos, 2);     // a click is not a move
+}

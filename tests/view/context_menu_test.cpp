@@ -3,6 +3,7 @@
 #include "model/State.h"
 #include "support/FakeUi.h"
 #include "view/ContextMenu.h"
+#include "view/Selection.h"
 
 #include <gtest/gtest.h>
 
@@ -210,4 +211,40 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
     EXPECT_TRUE(s.elements[selected].used);
     EXPECT_EQ(s.selectedIndex, selected);
     EXPECT_TRUE(ui.selectionEnabled);
+}
+
+TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
+    const int low = add(AddKind::Input);
+    const int high = add(AddKind::And2);
+    s.elements[low].x = 10;
+    s.elements[low].y = 10; // 25 x 25
+    s.elements[high].x = 20;
+    s.elements[high].y = 20; // 25 x 40, overlapping the input point
+    s.selectedIndex = high;
+    s.EnableSelectionCommands(true);
+
+    Image1MouseUp(s, MouseButton::Right, 30, 30, QPoint(300, 400));
+    ASSERT_EQ(ui.popups.size(), 1u);
+    EXPECT_EQ(s.contextMenuId, low); // the lower slot wins where elements overlap
+    EXPECT_EQ(ui.popups[0], elementMenu(s, low));
+    EXPECT_EQ(ui.popupPositions[0], QPoint(300, 400));
+
+    Image1MouseUp(s, MouseButton::Right, 40, 58, QPoint(0, 0));
+    EXPECT_EQ(s.contextMenuId, high);
+    EXPECT_EQ(ui.popups[1], elementMenu(s, high));
+    EXPECT_EQ(s.selectedIndex, high);
+    EXPECT_TRUE(ui.selectionEnabled);
+}
+
+TEST_F(ContextMenu, AnOpenedMenuSuppressesHoverUntilTheNextPress) {
+    const int in = add(AddKind::Input);
+    s.elements[in].x = 10;
+    s.elements[in].y = 10;
+    pmElementsPopup(s); // then dismissed with Escape: no tag runs
+    Image1MouseMove(s, 20, 20, QPoint(120, 120));
+    EXPECT_FALSE(ui.showInfoEnabled);
+    EXPECT_TRUE(ui.balloons.empty());
+
+    Image1MouseDown(s, MouseButton::Right, 200, 200);
+    EXPECT_FALSE(s.popupOpen);
 }
