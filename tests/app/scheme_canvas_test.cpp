@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -125,3 +126,39 @@ TEST_F(Canvas, ZoomMenuItemsStepTheScale) {
 }
 
 } // namespace
+
+namespace {
+// Records the rectangles the canvas is asked to paint.
+struct PaintSpy : QObject {
+    std::vector<QRect> rects;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
+    for (int i = 0; i < 86; ++i)
+        StepScale(s, true);
+    gate(0, 200000, 150000); // 450 x 720 at this zoom
+    s.elements[0].width = s.gateWidth;
+    s.elements[0].height = s.gateHeight;
+    FormResize(s);
+    QApplication::processEvents();
+    ASSERT_GT(Form1->image()->width(), 200000);
+    PaintSpy spy;
+    Form1->image()->installEventFilter(&spy);
+    Form1->scrollBox()->horizontalScrollBar()->setValue(199800);
+    Form1->scrollBox()->verticalScrollBar()->setValue(149800);
+    Form1->DrawEngineTimer();
+    QApplication::processEvents();
+    Form1->image()->removeEventFilter(&spy);
+    ASSERT_FALSE(spy.rects.empty());
+    const QSize shown = Form1->scrollBox()->viewport()->size();
+    for (const QRect& r : spy.rects) {
+        EXPECT_LE(r.width(), shown.width());
+        EXPECT_LE(r.height(), shown.height());
+    }
+}
