@@ -7,7 +7,9 @@
 namespace korvane {
 
 QString decodeTextFile(const QByteArray& bytes) {
-    const auto decodeAfterMark = [&](QStringConverter::Encoding encoding, qsizetype mark) {
+    // The decoder's result refers to the decoder: it becomes a QString before the decoder goes.
+    const auto decodeAfterMark = [&](QStringConverter::Encoding encoding,
+                                     qsizetype mark) -> QString {
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
         return decoder.decode(QByteArrayView(bytes).sliced(mark));
     };

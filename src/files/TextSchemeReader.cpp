@@ -132,6 +132,10 @@ int textVersionNumber(const QString& line) {
 
 bool readTextScheme(State& s, const QByteArray& data) {
     bool versionAccepted = false;
+    // Lines that place nothing leave the table as it is, so a file of millions of them costs
+    // no scan of the table per line.
+    bool tableMayHoldElements = true;
+    int freeSlot = -2; // -2: not looked for since the table last changed
     for (const QString& raw : splitLines(decodeTextFile(data))) {
         const QString line = trimControls(raw);
         if (line.isEmpty() || line.startsWith(QLatin1Char('!')))
@@ -145,15 +149,20 @@ bool readTextScheme(State& s, const QByteArray& data) {
                 s.ui.message(Window::Main, kNewerTextVersion, Icon::Warning);
                 return true;
             }
-            for (elProp& e : s.elements)
-                e.used = false;
+            if (tableMayHoldElements) {
+                for (elProp& e : s.elements)
+                    e.used = false;
+                tableMayHoldElements = false;
+                freeSlot = -2;
+            }
             versionAccepted = true;
             continue;
         }
         if (!versionAccepted)
             continue;
-        const int slot = s.findFreeSlot();
-        if (slot < 0) {
+        if (freeSlot == -2)
+            freeSlot = s.findFreeSlot();
+        if (freeSlot < 0) {
             s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
             return false;
         }
@@ -165,9 +174,11 @@ bool readTextScheme(State& s, const QByteArray& data) {
         // Two lines with one "0x2" value would give two elements one id.
         if (s.findElementById(element->id) >= 0)
             return damaged(s);
-        elProp& e = s.elements[std::size_t(slot)];
+        elProp& e = s.elements[std::size_t(freeSlot)];
         e = *element;
         e.used = true;
+        tableMayHoldElements = true;
+        freeSlot = -2;
     }
     return true;
 }

@@ -141,6 +141,7 @@ TEST_F(Documents, NewEmptiesTheHistory) {
     EXPECT_EQ(s.historyPos, 0);
 }
 
+#ifndef _WIN32 // removes the folder of a held file
 // A save that fails at the question must not throw the unsaved document away.
 TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
     QDir(dir.path()).mkdir("gone");
@@ -157,6 +158,7 @@ TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
     EXPECT_EQ(s.usedCount(), 1);
     EXPECT_EQ(s.fileName, doc);
 }
+#endif
 
 // --- Save and Save as ---
 

@@ -1,0 +1,9 @@
+#include "FuzzEntries.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (!korvane::fuzz::binaryReader(data, size))
+        std::abort();
+    return 0;
+}
