@@ -1,5 +1,7 @@
 #include "FileNames.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 bool hasExtension(const QString& path) {
