@@ -76,9 +76,12 @@ bool mayDiscardDocument(State& s) {
     }
 }
 
+// Empties the table. The selection goes with it, so that the selection commands cannot act
+// on a freed slot.
 void clearTable(State& s) {
     for (elProp& e : s.elements)
         e.used = false;
+    s.EnableSelectionCommands(false);
 }
 
 } // namespace

@@ -133,6 +133,18 @@ TEST_F(Documents, YesOnAnUntitledDocumentOffersSaveAsAndGoesOnWhenThatIsCancelle
     EXPECT_EQ(s.usedCount(), 0);
 }
 
+// The selection commands must not act on the freed slot of a selected element.
+TEST_F(Documents, NewAndOpenDropTheSelection) {
+    for (const auto command : {N6Click, N7Click}) {
+        s.selectedIndex = addInput();
+        s.EnableSelectionCommands(true);
+        ui.answers.push_back(Answer::No);
+        command(s);
+        EXPECT_EQ(s.selectedIndex, -1);
+        EXPECT_FALSE(ui.selectionEnabled);
+    }
+}
+
 TEST_F(Documents, NewEmptiesTheHistory) {
     addInput();
     s.PushHistory("add", 0);
