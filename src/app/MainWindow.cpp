@@ -3,8 +3,10 @@
 #include "Forms.h"
 #include "SchemeImage.h"
 #include "edit/Clipboard.h"
+#include "dialogs/About.h"
 #include "edit/UndoRedo.h"
 #include "files/DocumentCommands.h"
+#include "files/Settings.h"
 #include "model/AddElements.h"
 #include "model/State.h"
 #include "view/ContextMenu.h"
@@ -323,7 +325,7 @@ void TForm1::N42Click() {}
 void TForm1::N5Click() {
     state_.ui.showAbout();
 }
-void TForm1::Label1Click() {}
+void TForm1::Label1Click() { state_.ui.openUrl(homePageUrl()); }
 
 // --- Timers ---
 void TForm1::DrawEngineTimer() {
@@ -341,10 +343,14 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    readSettingsAtShow(state_);
+    setConnectionStyleChecks(state_.connectionStyle);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery(state_))
+    const bool mayClose = FormCloseQuery(state_);
+    writeSettingsAtClose(state_); // also when the close was cancelled
+    if (mayClose)
         event->accept();
     else
         event->ignore();

@@ -1,15 +1,53 @@
 #include "Hover.h"
 
+#include "Selection.h"
+#include "model/Kinds.h"
 #include "model/State.h"
 
 namespace korvane {
 
-void hoverTrack(State&, int, int, QPoint) {}
-void ShowInfoTimer(State& s) {
-    s.ui.setShowInfoTimer(false);
+void hoverTrack(State& s, int x, int y, QPoint screen) {
+    const int hit = hitTest(s, x, y);
+    if (hit < 0) {
+        s.ui.setShowInfoTimer(false);
+        s.ui.hideBalloon();
+        return;
+    }
+    s.hoverIndex = hit;
+    s.hoverPoint = screen;
+    s.ui.setShowInfoTimer(true); // a running timer keeps its 500 ms
 }
-QString balloonDescription(const elProp&) {
-    return {};
+
+QString balloonDescription(const elProp& e) {
+    const QString n = QString::number(e.inputCount);
+    QString text;
+    if (e.type == InputType)
+        text = QStringLiteral("Точка входа");
+    else if (e.type == OutputType)
+        text = QStringLiteral("Точка выхода");
+    else if (e.type == AndType)
+        text = QStringLiteral("Элемент ") + n + QStringLiteral("-И") +
+               (e.inverted ? QStringLiteral("-НЕ") : QString());
+    else if (e.type == OrType)
+        text = QStringLiteral("Элемент ") + n + QStringLiteral("-ИЛИ") +
+               (e.inverted ? QStringLiteral("-НЕ") : QString());
+    else if (e.type == NotType)
+        text = QStringLiteral("Элемент НЕ");
+    else if (e.type == XorType)
+        text = QStringLiteral("Элемент ") + n +
+               QStringLiteral("-ИСКЛ. ИЛИ\n(Сложение по модулю два)");
+    const bool level = e.type == InputType ? e.active : e.value;
+    return text + QStringLiteral("\nЗначение: ") + (level ? QLatin1Char('1') : QLatin1Char('0')) +
+           QLatin1Char('\n');
+}
+
+void ShowInfoTimer(State& s) {
+    s.ui.setShowInfoTimer(false); // one shot
+    if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
+        return;
+    const elProp& e = s.elements[s.hoverIndex];
+    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), e.name,
+                     balloonDescription(e));
 }
 
 } // namespace korvane

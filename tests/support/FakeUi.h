@@ -103,6 +103,14 @@ public:
     }
     void showAbout() override { ++aboutShown; }
     void closeMainWindow() override { ++closeRequests; }
+    struct Geometry {
+        std::optional<int> left, top, width, height;
+    };
+    std::vector<Geometry> geometryChanges;
+    void setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
+                               std::optional<int> width, std::optional<int> height) override {
+        geometryChanges.push_back({left, top, width, height});
+    }
 };
 
 } // namespace korvane::test

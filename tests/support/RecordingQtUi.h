@@ -11,6 +11,9 @@ class RecordingQtUi : public QtUi {
 public:
     FakeUi fake;
 
+    // The about box greets a first start modally; GUI tests start as returning users.
+    RecordingQtUi() { fake.settings[QStringLiteral("aboutshowed")] = QStringLiteral("1"); }
+
     void plainMessage(const QString& text) override { fake.plainMessage(text); }
     void message(Window owner, const QString& text, Icon icon) override {
         fake.message(owner, text, icon);

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace korvane {
+
+class State;
+
+// Reads "pos", "size", "alpha", "aboutshowed" and "typeofcon" when the main window is first
+// shown; shows the about box on a user's first start.
+void readSettingsAtShow(State& s);
+// Writes "pos", "size", "alpha" and "typeofcon"; runs on every close query, cancelled or not.
+void writeSettingsAtClose(State& s);
+
+} // namespace korvane

@@ -1,0 +1,79 @@
+#include "model/Kinds.h"
+#include "model/State.h"
+#include "support/FakeUi.h"
+#include "view/Hover.h"
+
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+namespace {
+struct Hover : ::testing::Test {
+    test::FakeUi ui;
+    State s{ui};
+
+    elProp& place(int slot, const QString& type, int x, int y) {
+        elProp& e = s.elements[slot];
+        e.used = true;
+        e.type = type;
+        e.name = QStringLiteral("E%1").arg(slot);
+        e.x = x;
+        e.y = y;
+        e.width = 25;
+        e.height = isPointKind(type) ? 25 : 40;
+        return e;
+    }
+};
+} // namespace
+
+TEST_F(Hover, BalloonTextsByKind) {
+    struct Case {
+        QString type;
+        int inputCount;
+        bool inverted, active, value;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {AndType, 2, true, false, true, "Элемент 2-И-НЕ\nЗначение: 1\n"},
+        {AndType, 3, false, false, false, "Элемент 3-И\nЗначение: 0\n"},
+        {OrType, 4, true, false, false, "Элемент 4-ИЛИ-НЕ\nЗначение: 0\n"},
+        {OrType, 2, false, false, true, "Элемент 2-ИЛИ\nЗначение: 1\n"},
+        {XorType, 3, true, false, false,
+         "Элемент 3-ИСКЛ. ИЛИ\n(Сложение по модулю два)\nЗначение: 0\n"},
+        {NotType, 7, true, false, true, "Элемент НЕ\nЗначение: 1\n"},
+        // An input point shows its switch, every other kind its computed level.
+        {InputType, 0, false, true, false, "Точка входа\nЗначение: 1\n"},
+        {InputType, 0, false, false, true, "Точка входа\nЗначение: 0\n"},
+        {OutputType, 1, false, true, false, "Точка выхода\nЗначение: 0\n"},
+        {"Strange", 1, false, false, true, "\nЗначение: 1\n"},
+    };
+    for (const Case& c : cases) {
+        elProp e;
+        e.type = c.type;
+        e.inputCount = c.inputCount;
+        e.inverted = c.inverted;
+        e.active = c.active;
+        e.value = c.value;
+        EXPECT_EQ(balloonDescription(e), QString::fromUtf8(c.expected)) << c.expected;
+    }
+}
+
+TEST_F(Hover, TimerShowsTheBalloonOnceFivePixelsBelowThePointer) {
+    place(3, AndType, 10, 10).inputCount = 2;
+    s.hoverIndex = 3;
+    s.hoverPoint = QPoint(400, 300);
+    ShowInfoTimer(s);
+    EXPECT_FALSE(ui.showInfoEnabled); // one shot
+    ASSERT_EQ(ui.balloons.size(), 1u);
+    EXPECT_EQ(ui.balloons[0].at, QPoint(400, 305));
+    EXPECT_EQ(ui.balloons[0].title, "E3");
+    EXPECT_EQ(ui.balloons[0].description, "Элемент 2-И\nЗначение: 0\n");
+}
+
+TEST_F(Hover, ElementDeletedBeforeTheTimerFiresShowsNothing) {
+    place(0, InputType, 0, 0).used = false;
+    s.hoverIndex = 0;
+    ShowInfoTimer(s);
+    EXPECT_TRUE(ui.balloons.empty());
+    EXPECT_FALSE(ui.showInfoEnabled);
+}
