@@ -2,8 +2,8 @@
 
 #include "Forms.h"
 #include "SchemeImage.h"
-#include "edit/Clipboard.h"
 #include "dialogs/About.h"
+#include "edit/Clipboard.h"
 #include "edit/UndoRedo.h"
 #include "files/DocumentCommands.h"
 #include "files/Settings.h"
@@ -325,7 +325,9 @@ void TForm1::N42Click() {}
 void TForm1::N5Click() {
     state_.ui.showAbout();
 }
-void TForm1::Label1Click() { state_.ui.openUrl(homePageUrl()); }
+void TForm1::Label1Click() {
+    state_.ui.openUrl(homePageUrl());
+}
 
 // --- Timers ---
 void TForm1::DrawEngineTimer() {

@@ -14,7 +14,9 @@
 
 namespace korvane {
 
-QString homePageUrl() { return QStringLiteral(KORVANE_HOME_URL); }
+QString homePageUrl() {
+    return QStringLiteral(KORVANE_HOME_URL);
+}
 
 QString licenceUrl() {
     QString home = homePageUrl();
@@ -81,7 +83,9 @@ void TForm6::showModalCentred() {
     exec();
 }
 
-void TForm6::Label3Click() { state_.ui.openUrl(licenceUrl()); }
+void TForm6::Label3Click() {
+    state_.ui.openUrl(licenceUrl());
+}
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {

@@ -31,7 +31,9 @@ std::pair<std::optional<int>, std::optional<int>> splitPair(const QString& value
     return {toInt(value.left(x)), toInt(value.mid(x + 1))};
 }
 
-QString joinPair(int a, int b) { return QString::number(a) + QLatin1Char('x') + QString::number(b); }
+QString joinPair(int a, int b) {
+    return QString::number(a) + QLatin1Char('x') + QString::number(b);
+}
 } // namespace
 
 void readSettingsAtShow(State& s) {

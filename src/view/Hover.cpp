@@ -34,8 +34,8 @@ QString balloonDescription(const elProp& e) {
     else if (e.type == NotType)
         text = QStringLiteral("Элемент НЕ");
     else if (e.type == XorType)
-        text = QStringLiteral("Элемент ") + n +
-               QStringLiteral("-ИСКЛ. ИЛИ\n(Сложение по модулю два)");
+        text =
+            QStringLiteral("Элемент ") + n + QStringLiteral("-ИСКЛ. ИЛИ\n(Сложение по модулю два)");
     const bool level = e.type == InputType ? e.active : e.value;
     return text + QStringLiteral("\nЗначение: ") + (level ? QLatin1Char('1') : QLatin1Char('0')) +
            QLatin1Char('\n');
@@ -46,8 +46,7 @@ void ShowInfoTimer(State& s) {
     if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
         return;
     const elProp& e = s.elements[s.hoverIndex];
-    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), e.name,
-                     balloonDescription(e));
+    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), e.name, balloonDescription(e));
 }
 
 } // namespace korvane

@@ -245,7 +245,9 @@ void QtUi::runWizard() {
     Form4->exec();
 }
 
-void QtUi::showAbout() { Form6->showModalCentred(); }
+void QtUi::showAbout() {
+    Form6->showModalCentred();
+}
 
 void QtUi::setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
                                  std::optional<int> width, std::optional<int> height) {
