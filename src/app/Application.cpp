@@ -15,6 +15,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+// The editor's resources live in a static library; make sure they are registered.
+static void initKorvaneResources() { Q_INIT_RESOURCE(korvane); }
+
 namespace korvane {
 
 TForm1* Form1 = nullptr;
@@ -25,6 +28,7 @@ TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 
 Application::Application(Ui& ui) : state(ui) {
+    initKorvaneResources();
     Form1 = new TForm1(state);
     Form2 = new TForm2(state, Form1);
     Form3 = new TForm3(state, Form1);
@@ -60,7 +64,11 @@ int runKorvane(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/korvane/korvane.svg")));
+    initKorvaneResources();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/korvane/korvane-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     QLocale::setDefault(QLocale::system());
     installRussianTranslation();
 

@@ -10,6 +10,7 @@
 #include "model/AddElements.h"
 #include "model/State.h"
 #include "view/ContextMenu.h"
+#include "view/paint/PictureExport.h"
 #include "view/Hover.h"
 #include "view/Tick.h"
 #include "view/Zoom.h"
@@ -319,7 +320,7 @@ void TForm1::N39Click() {
     }
 }
 
-void TForm1::N42Click() {}
+void TForm1::N42Click() { korvane::N42Click(state_); }
 
 // --- Help ---
 void TForm1::N5Click() {

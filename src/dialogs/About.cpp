@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 
 #ifndef KORVANE_HOME_URL
@@ -36,7 +37,7 @@ TForm6::TForm6(State& state, QWidget* parent) : QDialog(parent), state_(state) {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(8, 8, 48, 48);
-    Image1->setPixmap(QIcon(QStringLiteral(":/korvane/korvane.svg")).pixmap(48, 48));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/korvane/korvane-48.png")));
 
     Label1 = new QLabel(QStringLiteral("Korvane 0.2 beta"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

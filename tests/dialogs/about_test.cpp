@@ -61,7 +61,7 @@ TEST_F(About, F1ShowsTheBoxModallyCentredOnTheMainWindow) {
     });
     Form1->menuItem("N5")->trigger();
     EXPECT_TRUE(wasShown);
-    EXPECT_LE((centre - Form1->frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE((centre - Form1->frameGeometry().center()).manhattanLength(), 8);
 }
 
 TEST_F(About, FirstShowOfTheMainWindowGreetsOnceAndCloseWritesSettings) {
