@@ -16,7 +16,9 @@
 #include <QTranslator>
 
 // The editor's resources live in a static library; make sure they are registered.
-static void initKorvaneResources() { Q_INIT_RESOURCE(korvane); }
+static void initKorvaneResources() {
+    Q_INIT_RESOURCE(korvane);
+}
 
 namespace korvane {
 

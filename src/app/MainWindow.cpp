@@ -10,10 +10,10 @@
 #include "model/AddElements.h"
 #include "model/State.h"
 #include "view/ContextMenu.h"
-#include "view/paint/PictureExport.h"
 #include "view/Hover.h"
 #include "view/Tick.h"
 #include "view/Zoom.h"
+#include "view/paint/PictureExport.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -320,7 +320,9 @@ void TForm1::N39Click() {
     }
 }
 
-void TForm1::N42Click() { korvane::N42Click(state_); }
+void TForm1::N42Click() {
+    korvane::N42Click(state_);
+}
 
 // --- Help ---
 void TForm1::N5Click() {

@@ -77,3 +77,19 @@ TEST_F(Hover, ElementDeletedBeforeTheTimerFiresShowsNothing) {
     EXPECT_TRUE(ui.balloons.empty());
     EXPECT_FALSE(ui.showInfoEnabled);
 }
+
+TEST_F(Hover, MovementOverAnElementArmsTheTimerAndAMissHidesTheBalloon) {
+    place(0, InputType, 10, 10);
+    place(1, AndType, 30, 10); // overlaps slot 0 at x = 30..35
+    ui.showInfoEnabled = false;
+    hoverTrack(s, 32, 20, QPoint(500, 400));
+    EXPECT_TRUE(ui.showInfoEnabled);
+    EXPECT_EQ(s.hoverIndex, 0); // the lower slot wins
+    EXPECT_EQ(s.hoverPoint, QPoint(500, 400));
+    hoverTrack(s, 50, 45, QPoint(520, 420));
+    EXPECT_EQ(s.hoverIndex, 1);
+    hoverTrack(s, 300, 300, QPoint(700, 700));
+    EXPECT_FALSE(ui.showInfoEnabled);
+    EXPECT_EQ(ui.balloonsHidden, 1);
+    EXPECT_EQ(s.hoverIndex, 1); // kept from the last hit
+}
