@@ -348,7 +348,9 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    inFirstShow_ = true;
     readSettingsAtShow(state_);
+    inFirstShow_ = false;
     setConnectionStyleChecks(state_.connectionStyle);
 }
 

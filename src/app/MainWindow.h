@@ -33,6 +33,8 @@ public:
 
     // Applies the sizes FormResize keeps in the state.
     void applyLayout();
+    // True while the window's first show event reads the settings (it is not on screen yet).
+    bool isInFirstShow() const { return inFirstShow_; }
     void setSelectionCommandsEnabled(bool enabled);
     void setConnectionStyleChecks(int style);
     void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos);
@@ -95,6 +97,7 @@ private:
     QTimer* DrawEngine = nullptr;
     QTimer* ShowInfo = nullptr;
     bool shownOnce_ = false;
+    bool inFirstShow_ = false;
     int wheelZoomDelta_ = 0; // wheel turn not yet worth a whole notch
 };
 

@@ -246,6 +246,12 @@ void QtUi::runWizard() {
 }
 
 void QtUi::showAbout() {
+    // The first-start greeting comes while the main window is being shown: let the window
+    // appear first, then show the box over it.
+    if (Form1->isInFirstShow()) {
+        QTimer::singleShot(0, Form6, [] { Form6->showModalCentred(); });
+        return;
+    }
     Form6->showModalCentred();
 }
 
