@@ -129,7 +129,12 @@ void apply(State& s, int place, Direction dir) {
     }
 }
 
-void refreshIfShowing(State& s) {
+// Undo and redo leave the selection alone, except that a selected element they remove is no
+// longer selected: the selection commands must never act on a free slot.
+void afterStep(State& s) {
+    if (s.selectedIndex >= 0 &&
+        (s.selectedIndex >= kMaxElements || !s.elements[s.selectedIndex].used))
+        s.EnableSelectionCommands(false);
     if (s.ui.connectionsEditorShowing())
         s.RefreshConnections();
 }
@@ -140,7 +145,7 @@ void N13Click(State& s) {
         return;
     s.historyPos -= 1;
     apply(s, s.historyPos, Direction::Undo);
-    refreshIfShowing(s);
+    afterStep(s);
 }
 
 void N14Click(State& s) {
@@ -148,7 +153,7 @@ void N14Click(State& s) {
         return;
     apply(s, s.historyPos, Direction::Redo);
     s.historyPos += 1;
-    refreshIfShowing(s);
+    afterStep(s);
 }
 
 } // namespace korvane

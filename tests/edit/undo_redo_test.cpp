@@ -270,3 +270,20 @@ TEST_F(History, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheSl
     N14Click(s); // b, not a, comes back
     EXPECT_EQ(s.elements[b], added);
 }
+
+TEST_F(History, AnElementThatUndoRemovesIsNoLongerSelected) {
+    const int a = addElement(s, AddKind::Input);
+    const int b = addElement(s, AddKind::Output);
+    s.selectedIndex = b;
+    s.EnableSelectionCommands(true);
+    N13Click(s); // removes b
+    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_FALSE(ui.selectionEnabled);
+
+    N14Click(s); // b is back, but nothing is selected again
+    s.selectedIndex = a;
+    s.EnableSelectionCommands(true);
+    N13Click(s); // removes b again; a stays selected
+    EXPECT_EQ(s.selectedIndex, a);
+    EXPECT_TRUE(ui.selectionEnabled);
+}
