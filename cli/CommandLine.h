@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace korvane::cli {
+
+// Exit codes; scripts rely on them.
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitFileError = 1, // a file could not be read or written
+    ExitUsage = 2,     // the command line is wrong
+    ExitUnsettled = 3, // the circuit did not settle
+    ExitDiffers = 4,   // check found differing rows
+};
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    QString command;
+    QStringList files;
+    bool yes = false;
+    std::vector<std::pair<QString, bool>> sets; // --set NAME=0|1, in order
+    std::optional<int> ticks;
+};
+
+// Parses the arguments after the program name: a command, its files and its options, in any
+// order. Options take their value as the next argument or after "=". nullopt and `error` set
+// on a usage error; --help and --version are accepted anywhere and win over everything else.
+std::optional<CommandLine> parseCommandLine(const QStringList& args, QString* error);
+
+QString helpText();
+QString versionText();
+
+} // namespace korvane::cli

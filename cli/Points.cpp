@@ -1,0 +1,42 @@
+#include "Points.h"
+
+#include "model/Kinds.h"
+#include "model/State.h"
+
+namespace korvane::cli {
+
+Points pointsOf(const State& s) {
+    Points points;
+    for (int i = 0; i < kMaxElements; ++i) {
+        const elProp& e = s.elements[i];
+        if (!e.used)
+            continue;
+        if (e.type == InputType)
+            points.inputs.push_back(i);
+        else if (e.type == OutputType)
+            points.outputs.push_back(i);
+    }
+    return points;
+}
+
+int slotNamed(const State& s, const QString& name) {
+    for (int i = 0; i < kMaxElements; ++i)
+        if (s.elements[i].used && s.elements[i].name == name)
+            return i;
+    return -1;
+}
+
+void setInputs(State& s, const std::vector<int>& inputs, const std::vector<bool>& levels) {
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        s.elements[inputs[k]].active = levels[k];
+}
+
+std::vector<bool> outputLevels(const State& s, const std::vector<int>& outputs) {
+    std::vector<bool> levels;
+    levels.reserve(outputs.size());
+    for (const int slot : outputs)
+        levels.push_back(s.elements[slot].value);
+    return levels;
+}
+
+} // namespace korvane::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+namespace korvane {
+class State;
+}
+
+namespace korvane::cli {
+
+// The input points and output points of the table, as slots in slot order.
+struct Points {
+    std::vector<int> inputs;
+    std::vector<int> outputs;
+};
+
+Points pointsOf(const State& s);
+
+// The first used slot in slot order whose name is `name`, or -1.
+int slotNamed(const State& s, const QString& name);
+
+// Switches the input points to `levels`, entry k for inputs[k].
+void setInputs(State& s, const std::vector<int>& inputs, const std::vector<bool>& levels);
+
+// The levels of the output points, entry k for outputs[k].
+std::vector<bool> outputLevels(const State& s, const std::vector<int>& outputs);
+
+} // namespace korvane::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+namespace korvane {
+class State;
+}
+
+namespace korvane::cli {
+
+inline constexpr int kMaxSettlePasses = 1000;
+
+// Runs `count` evaluation passes.
+void runPasses(State& s, int count);
+
+// Runs evaluation passes until a whole pass changes no level, at most `maxPasses` of them.
+// Returns the number of passes run, the quiet last one included, or nullopt when every pass
+// changed a level (an oscillating circuit, or one slower than `maxPasses` stages).
+std::optional<int> settle(State& s, int maxPasses = kMaxSettlePasses);
+
+} // namespace korvane::cli

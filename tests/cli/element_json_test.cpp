@@ -1,0 +1,77 @@
+#include "ElementJson.h"
+#include "files/SchemeTestSupport.h"
+#include "support/FakeUi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace korvane::cli {
+namespace {
+
+using test::FakeUi;
+
+TEST(JsonString, EscapesWhatJsonRequires) {
+    const std::pair<QString, QString> cases[] = {
+        {"plain", "\"plain\""},
+        {"q\"b\\", "\"q\\\"b\\\\\""},
+        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
+        {QString(QChar(0x01)) + QChar(0x1f), "\"\\u0001\\u001f\""},
+        {QString(QChar(0xD800)), "\"\\ud800\""}, // a lone surrogate cannot be UTF-8
+        {QString::fromUtf8("Ж😀"), QString::fromUtf8("\"Ж😀\"")},
+    };
+    for (const auto& [text, literal] : cases)
+        EXPECT_EQ(jsonString(text), literal) << text.toStdString();
+}
+
+QJsonArray parsedElements(const State& s) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(elementTableJson(s), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    return doc.object().value("elements").toArray();
+}
+
+TEST(ElementTableJson, UsedSlotsInSlotOrderReadBackExactly) {
+    FakeUi ui;
+    State s(ui);
+    s.fileFormat = 1;
+    const QString names[] = {"%1 %2", "a\"b\\c", QString("x") + QChar(0x07) + "\ny", "Выход"};
+    test::place(s, 3, InputType, names[0], 1, 2, 0);
+    test::place(s, 7, AndType, names[1], -5, 2147483647, 20);
+    test::place(s, 9, NotType, QStringLiteral("freed"), 0, 0, 1);
+    s.elements[9].used = false;
+    test::place(s, 12, OutputType, names[2], 0, 0, 1);
+    test::place(s, 499, OutputType, names[3], 0, 0, 1);
+    s.elements[7].inputs[2] = QStringLiteral("q\"");
+    s.elements[7].outputs[19] = QStringLiteral("last");
+
+    const QJsonArray elements = parsedElements(s);
+    ASSERT_EQ(elements.size(), 4);
+    const int expectedSlots[] = {3, 7, 12, 499};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(elements.at(k).toObject().value("slot").toInt(), expectedSlots[k]);
+    EXPECT_EQ(elements.at(0).toObject().value("name").toString(), names[0]);
+    EXPECT_EQ(elements.at(1).toObject().value("name").toString(), names[1]);
+    EXPECT_EQ(elements.at(2).toObject().value("name").toString(), names[2]);
+    EXPECT_EQ(elements.at(3).toObject().value("name").toString(), names[3]);
+
+    const QJsonObject gate = elements.at(1).toObject();
+    EXPECT_EQ(gate.value("x").toInt(), -5);
+    EXPECT_EQ(gate.value("y").toDouble(), 2147483647.0);
+    EXPECT_EQ(gate.value("inputs").toArray(), (QJsonArray{"", "", "q\""}));
+    QJsonArray outputs;
+    for (int k = 0; k < 19; ++k)
+        outputs.append("");
+    outputs.append("last");
+    EXPECT_EQ(gate.value("outputs").toArray(), outputs);
+}
+
+TEST(ElementTableJson, EmptyTableIsAnEmptyList) {
+    FakeUi ui;
+    State s(ui);
+    s.fileFormat = 2;
+    EXPECT_EQ(elementTableJson(s), "{\"format\": 2, \"elements\": []}\n");
+}
+
+} // namespace
+} // namespace korvane::cli

@@ -1,0 +1,148 @@
+// korvane-cli convert and export, and the command line itself, through the real executable.
+#include "CliRun.h"
+#include "files/BinarySchemeWriter.h"
+#include "files/SchemeTestSupport.h"
+#include "support/FakeUi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace korvane::test {
+namespace {
+
+// The element table as dump prints it, without the "format" that tells the formats apart.
+QByteArray elementsOf(const QString& path) {
+    const CliRun run = runCli({"dump", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    return run.out.mid(run.out.indexOf("\"elements\""));
+}
+
+TEST(CliConvert, TextToBinaryAndBackKeepsTheDocument) {
+    QTemporaryDir dir;
+    const QString binary = dir.filePath("adder.KVB"); // the extension in any case
+    const QString text = dir.filePath("adder.kvs");
+    ASSERT_EQ(runCli({"convert", testData("half_adder.kvs"), binary}).exitCode, 0);
+    EXPECT_TRUE(readBytes(binary).startsWith("KV\x02"));
+    EXPECT_EQ(elementsOf(binary), elementsOf(testData("half_adder.kvs")));
+
+    ASSERT_EQ(runCli({"convert", binary, text}).exitCode, 0);
+    EXPECT_EQ(readBytes(text), readBytes(testData("half_adder.kvs")));
+}
+
+TEST(CliConvert, NameTheTextFormatCannotCarryIsRefusedLikeTheEditorsSave) {
+    QTemporaryDir dir;
+    FakeUi ui;
+    State s(ui);
+    place(s, 0, InputType, QStringLiteral("a;b"), 10, 10, 0);
+    const QString binary = dir.filePath("semicolon.kvb");
+    writeBytes(binary, writeBinaryScheme(s.elements));
+
+    const QString text = dir.filePath("semicolon.kvs");
+    const CliRun run = runCli({"convert", binary, text});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errText().contains("a;b")) << run.err.data();
+    EXPECT_FALSE(QFileInfo::exists(text));
+}
+
+TEST(CliConvert, UnwritableTargetExitsOne) {
+    QTemporaryDir dir;
+    const CliRun run = runCli({"convert", testData("half_adder.kvs"), dir.filePath("no/x.kvb")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+}
+
+// Width, height and bits per pixel of a BMP file.
+struct BmpHeader {
+    qint32 width = 0;
+    qint32 height = 0;
+    quint16 bitsPerPixel = 0;
+};
+
+BmpHeader bmpHeader(const QByteArray& bytes) {
+    BmpHeader h;
+    if (bytes.size() < 30 || !bytes.startsWith("BM"))
+        return h;
+    h.width = qFromLittleEndian<qint32>(bytes.constData() + 18);
+    h.height = qAbs(qFromLittleEndian<qint32>(bytes.constData() + 22));
+    h.bitsPerPixel = qFromLittleEndian<quint16>(bytes.constData() + 28);
+    return h;
+}
+
+TEST(CliExport, WritesTheMenuCommandsPictureWithoutADisplay) {
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("adder.bmp");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    const CliRun run = runCli({"export", testData("half_adder.kvs"), picture}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.data();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.data();
+    // The crop runs from (4, 4) to 50 pixels beyond the lowest and rightmost edges: the
+    // outputs end at x 185, the AND gate at y 110.
+    const BmpHeader h = bmpHeader(readBytes(picture));
+    EXPECT_EQ(h.width, 185 + 50 - 4);
+    EXPECT_EQ(h.height, 110 + 50 - 4);
+    EXPECT_EQ(h.bitsPerPixel, 24);
+}
+
+TEST(CliExport, EmptySchematicIsRefusedLikeTheMenuCommand) {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath("empty.kvs");
+    writeBytes(empty, "!<KVSF>\n@Ver:1;\r\n");
+    const QString picture = dir.filePath("empty.bmp");
+    const CliRun run = runCli({"export", empty, picture});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errText().contains("Нет элементов.")) << run.err.data();
+    EXPECT_FALSE(QFileInfo::exists(picture));
+}
+
+TEST(CliExport, UnwritableTargetExitsOne) {
+    QTemporaryDir dir;
+    const CliRun run = runCli({"export", testData("half_adder.kvs"), dir.filePath("no/x.bmp")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+}
+
+TEST(CliCommandLine, HelpAndVersion) {
+    const CliRun help = runCli({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.outText().startsWith("Usage: korvane-cli"));
+    EXPECT_EQ(runCli({"table", "whatever.kvs", "--help"}).exitCode, 0);
+
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.outText(), "korvane-cli 0.2\n");
+}
+
+TEST(CliCommandLine, UsageErrorsExitTwoBeforeAnyFileIsTouched) {
+    QTemporaryDir dir;
+    const QString adder = testData("half_adder.kvs");
+    const QStringList cases[] = {
+        {},
+        {"frobnicate", adder},
+        {"dump"},
+        {"dump", adder, adder},
+        {"dump", adder, "--frob"},
+        {"table", adder, "--set", "A=1"},
+        {"dump", adder, "--ticks", "3"},
+        {"simulate", adder, "--ticks", "-1"},
+        {"simulate", adder, "--ticks", "many"},
+        {"simulate", adder, "--ticks"},
+        {"convert", adder, dir.filePath("adder.txt")},
+        {"convert", dir.filePath("missing.kvs"), dir.filePath("adder")},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.errText().contains("--help")) << run.err.data();
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace
+} // namespace korvane::test

@@ -1,0 +1,138 @@
+#include "Csv.h"
+#include "TruthTable.h"
+#include "TruthTableCheck.h"
+#include "files/SchemeTestSupport.h"
+#include "support/FakeUi.h"
+
+#include <sstream>
+
+namespace korvane::cli {
+namespace {
+
+using test::FakeUi;
+using test::place;
+using test::wire;
+
+std::vector<CsvRecord> csv(const char* text) {
+    QString error;
+    auto records = parseCsv(QString::fromUtf8(text), &error);
+    EXPECT_TRUE(records) << error.toStdString();
+    return records ? *records : std::vector<CsvRecord>{};
+}
+
+TEST(RowLevels, FirstInputIsTheMostSignificantBit) {
+    EXPECT_EQ(rowLevels(0, 3), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(rowLevels(1, 3), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(rowLevels(6, 3), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(rowLevels(0xFFFF, 16), std::vector<bool>(16, true));
+    EXPECT_TRUE(rowLevels(0, 0).empty());
+}
+
+// An SR latch of two negated OR gates: S and R in slots 0 and 1, the output point Q follows
+// the gate that R resets.
+class Latch : public ::testing::Test {
+protected:
+    FakeUi ui;
+    State s{ui};
+    Points points;
+    void SetUp() override {
+        const int set = place(s, 0, InputType, "S", 0, 0, 0);
+        const int reset = place(s, 1, InputType, "R", 0, 0, 0);
+        const int q = place(s, 2, OrType, "nor1", 0, 0, 2);
+        const int qn = place(s, 3, OrType, "nor2", 0, 0, 2);
+        const int out = place(s, 4, OutputType, "Q", 0, 0, 1);
+        s.elements[q].inverted = s.elements[qn].inverted = true;
+        wire(s, reset, q);
+        wire(s, qn, q);
+        wire(s, set, qn);
+        wire(s, q, qn);
+        wire(s, q, out);
+        points = pointsOf(s);
+    }
+};
+
+TEST_F(Latch, EachRowStartsFromTheStateThePreviousRowLeft) {
+    // Holding (0,0) keeps whatever the row before set or reset.
+    const auto expected =
+        matchExpectedTable(s, points, csv("S,R,Q\n1,0,1\n0,0,1\n0,1,0\n0,0,0\n"), nullptr);
+    ASSERT_TRUE(expected);
+    std::ostringstream out;
+    const CheckResult result = gradeExpectedTable(s, points, *expected, out);
+    EXPECT_EQ(result.rows, 4);
+    EXPECT_EQ(result.matching, 4) << out.str();
+    EXPECT_EQ(out.str(), "4 of 4 rows match\n");
+}
+
+TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
+    // The table command's walk, row by row, is what check sees for a full table.
+    FakeUi otherUi;
+    State fresh(otherUi);
+    for (int i = 0; i < kMaxElements; ++i)
+        fresh.elements[i] = s.elements[i];
+    QByteArray table = "S,R,Q\n";
+    for (std::uint32_t row = 0; row < 4; ++row) {
+        const auto levels = rowLevels(row, 2);
+        const auto outputs = evaluateRow(fresh, points, levels);
+        ASSERT_TRUE(outputs);
+        table += csvLine(rowFields(levels, *outputs)).toUtf8() + "\n";
+    }
+    EXPECT_EQ(table, "S,R,Q\n0,0,1\n0,1,0\n1,0,1\n1,1,0\n");
+    const auto expected = matchExpectedTable(s, points, csv(table.constData()), nullptr);
+    ASSERT_TRUE(expected);
+    std::ostringstream out;
+    EXPECT_EQ(gradeExpectedTable(s, points, *expected, out).matching, 4) << out.str();
+}
+
+TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
+    FakeUi ui;
+    State s(ui);
+    const int x1 = place(s, 0, InputType, "X", 0, 0, 0);
+    const int x2 = place(s, 1, InputType, "X", 0, 0, 0);
+    const int gate = place(s, 2, AndType, "and", 0, 0, 2);
+    const int y = place(s, 3, OutputType, "X", 0, 0, 1);
+    wire(s, x1, gate);
+    wire(s, x2, gate);
+    wire(s, gate, y);
+    const Points points = pointsOf(s);
+
+    const auto expected = matchExpectedTable(s, points, csv("X,X,X\n1,0,0\n1,1,1\n"), nullptr);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(expected->rows.size(), 2u);
+    EXPECT_EQ(expected->rows[0].inputs, (std::vector<bool>{true, false}));
+    EXPECT_EQ(expected->rows[0].outputs, std::vector<bool>{false});
+    std::ostringstream out;
+    EXPECT_EQ(gradeExpectedTable(s, points, *expected, out).matching, 2) << out.str();
+
+    QString error;
+    EXPECT_FALSE(matchExpectedTable(s, points, csv("X,X,X,X\n"), &error));
+    EXPECT_TRUE(error.contains("more columns named \"X\"")) << error.toStdString();
+}
+
+TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
+    FakeUi ui;
+    State s(ui);
+    place(s, 0, InputType, "A", 0, 0, 0);
+    place(s, 1, InputType, "B", 0, 0, 0);
+    place(s, 2, OutputType, "Y", 0, 0, 1);
+    const Points points = pointsOf(s);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "no header"},
+        {"A,B,Z\n", "column \"Z\" names no input or output point"},
+        {"B,Y\n", "no column for the input point \"A\""},
+        {"A,B,Y\n1,0\n", "line 2: 2 fields where the header has 3"},
+        {"A,B,Y\n\n1,0,2\n", "line 3: \"2\" is not 0 or 1"},
+    };
+    for (const auto& [text, message] : cases) {
+        QString error;
+        EXPECT_FALSE(matchExpectedTable(s, points, csv(text), &error)) << text;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(message))) << error.toStdString();
+    }
+    // Blanks around a level are accepted; outputs without a column are not graded.
+    const auto expected = matchExpectedTable(s, points, csv("B,A\n 1 ,0\n"), nullptr);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(expected->outputs.empty());
+    EXPECT_EQ(expected->rows.at(0).inputs, (std::vector<bool>{false, true}));
+}
+
+} // namespace
+} // namespace korvane::cli
