@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     const int code = korvane::cli::runCli(args, std::cout, std::cerr);
-    std::cout.flush();
+    // Output that could not be written (a full disk behind a redirection) is a failed write.
+    if (!std::cout.flush()) {
+        std::cerr << "korvane-cli: error: the output could not be written\n";
+        return korvane::cli::ExitFileError;
+    }
     return code;
 }

@@ -106,6 +106,17 @@ TEST(CliExport, UnwritableTargetExitsOne) {
     EXPECT_FALSE(run.err.isEmpty());
 }
 
+TEST(CliCommandLine, OutputThatCannotBeWrittenExitsOne) {
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    process.start(cliPath(), {"dump", testData("half_adder.kvs")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("could not be written"));
+}
+
 TEST(CliCommandLine, HelpAndVersion) {
     const CliRun help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
