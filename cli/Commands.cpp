@@ -15,7 +15,6 @@
 #include "view/paint/PictureExport.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <memory>
 
 namespace korvane::cli {
@@ -135,7 +134,7 @@ int exportPicture(Session& session, const QString& target) {
     return ExitOk;
 }
 
-// The expected table's text: UTF-8 (a byte-order mark allowed).
+// The expected table's text.
 std::optional<QString> readExpected(const QString& path, std::ostream& err) {
     QString error;
     QByteArray data;
@@ -144,8 +143,7 @@ std::optional<QString> readExpected(const QString& path, std::ostream& err) {
         printError(err, QStringLiteral("error: ") + error);
         return std::nullopt;
     }
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    return QString(decoder(data));
+    return decodeCsvBytes(data);
 }
 
 int check(Session& session, const QString& expectedPath, std::ostream& out, std::ostream& err) {

@@ -1,6 +1,20 @@
 #include "Csv.h"
 
+#include "files/TextLines.h"
+#include "platform/os/Cp1251.h"
+
+#include <QStringDecoder>
+
 namespace korvane::cli {
+
+QString decodeCsvBytes(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF"))
+        return decodeTextFile(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromCp1251(bytes) : text;
+}
 
 QString csvField(const QString& text) {
     bool quote = text.isEmpty();

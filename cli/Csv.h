@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -18,6 +19,10 @@ struct CsvRecord {
     int line = 0; // the line on which the record starts, counted from 1
     QStringList fields;
 };
+
+// The text of a CSV file: UTF-8 or UTF-16 after a byte-order mark, else UTF-8 when the bytes
+// are valid UTF-8, else Windows-1251 (what a spreadsheet saves on a Russian-language system).
+QString decodeCsvBytes(const QByteArray& bytes);
 
 // Parses CSV text: fields separated by commas, records ended by CR LF, LF or CR, fields in
 // double quotes may hold commas, line breaks and doubled quotes. Blank lines are skipped; a

@@ -5,6 +5,20 @@
 namespace korvane::cli {
 namespace {
 
+TEST(DecodeCsvBytes, Utf8UnlessTheBytesSayOtherwise) {
+    const QString name = QStringLiteral("Вход,Q");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"UTF-8", name.toUtf8()},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + name.toUtf8()},
+        {"Windows-1251", QByteArray("\xC2\xF5\xEE\xE4,Q")},
+        {"UTF-16 LE with mark",
+         QByteArray("\xFF\xFE") +
+             QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2)},
+    };
+    for (const auto& [what, bytes] : cases)
+        EXPECT_EQ(decodeCsvBytes(bytes), name) << what;
+}
+
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"A", "A"},

@@ -124,6 +124,14 @@ TEST_F(CliCheck, ColumnsMatchByNameAndRowsMayBeASubset) {
     EXPECT_EQ(run.outText(), "2 of 2 rows match\n");
 }
 
+TEST_F(CliCheck, SpreadsheetTableInTheAnsiCodePageMatchesCyrillicNames) {
+    // "Вход,Выход" in Windows-1251: the input point and the output point of small.kvs.
+    const CliRun run =
+        check("small.kvs", "\xC2\xF5\xEE\xE4,\xC2\xFB\xF5\xEE\xE4\r\n0,1\r\n1,0\r\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    EXPECT_EQ(run.outText(), "2 of 2 rows match\n");
+}
+
 TEST_F(CliCheck, DifferingRowsArePrintedAndExitFour) {
     // An "OR" expectation for the carry: rows 0,1 and 1,0 differ.
     const CliRun run = check("half_adder.kvs", "A,B,S,C\n0,0,0,0\n0,1,1,1\n1,0,1,1\n1,1,0,1\n");
