@@ -65,7 +65,8 @@ int runKorvane(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationName(QStringLiteral("Korvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
+    // No display name of its own: on X11 Qt would append it to every caption (the zoom
+    // caption must read "1.2", not "1.2 — Korvane"); it defaults to the application name.
     initKorvaneResources();
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
