@@ -1,0 +1,15 @@
+# Compiles one MIME package into a fresh database under DATA/mime; fails when the compiler
+# drops the package's types.
+file(REMOVE_RECURSE ${DATA}/mime)
+file(MAKE_DIRECTORY ${DATA}/mime/packages)
+file(COPY ${PACKAGE} DESTINATION ${DATA}/mime/packages)
+execute_process(COMMAND ${UPDATE} ${DATA}/mime RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "update-mime-database failed: ${errors}")
+endif()
+file(READ ${DATA}/mime/globs2 globs)
+foreach(expected "application/x-korvane-binary:\\*\\.kvb" "application/x-korvane-scheme:\\*\\.kvs")
+    if(NOT globs MATCHES "${expected}")
+        message(FATAL_ERROR "the compiled database lacks ${expected}: ${errors}")
+    endif()
+endforeach()
