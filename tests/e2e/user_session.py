@@ -1,0 +1,471 @@
+#!/usr/bin/env python3
+"""One session with the real korvane, as a user would have it, in a private X display.
+
+First run, with a fresh settings folder: close the first-start about box, add two input points,
+a 2-input AND gate and an output point with their shortcuts at four pointer spots, wire them in
+the connections editor, switch both inputs on from their context menus and see the output point
+show "1", drag an element and undo and redo the move, save the circuit as .kvs and as .kvb, and
+close with "No" to the save question. Second run: no about box, the window where it was left,
+open both files and see the same schematic, close again. Any step that does not have its effect
+on the screen or on disk fails the run.
+
+Usage: user_session.py --korvane BIN [--cli BIN] [--out DIR]
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from picture import (Rect, changed_box, count_colour, glyph, has_dark, same_region, white_run,
+                     write_png)
+from xsession import StepFailed, XSession, wait_until
+
+SCREEN = (1400, 1000)
+# The connections editor opens at the top-left corner of the screen: the main window is moved
+# beside it so that the schematic stays in sight while wiring.
+MAIN_AT = (680, 0)
+# Pointer spots for the four additions, relative to the drawing surface's top-left corner.
+SPOTS = {"input 1": (100, 150), "input 2": (100, 290), "gate": (290, 230), "output": (470, 238)}
+DRAG_BY = (70, 100)
+
+TEAL, GREEN = (0, 128, 128), (0, 128, 0)
+
+
+def step(text):
+    print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
+
+
+class Korvane:
+    """One run of the program with the session's home folder."""
+
+    def __init__(self, x, binary, home, log_path):
+        self.x = x
+        env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb",
+                   QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
+                     "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
+            env.pop(name, None)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        self.log = open(log_path, "ab")
+        self.process = subprocess.Popen([binary], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.main = None
+
+    def find_main_window(self):
+        def probe():
+            if self.process.poll() is not None:
+                raise StepFailed(f"korvane ended with code {self.process.returncode}")
+            for w in self.x.visible_windows():
+                r = self.x.window_rect(w)
+                if r.w >= 600 and r.h >= 500:
+                    return w
+            return None
+        self.main = wait_until("the main window", probe, timeout=30)
+        return self.main
+
+    def title(self):
+        return self.x.window_name(self.main)
+
+    def wait_exit(self, timeout=20):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("korvane did not end after its window closed") from None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+class Session:
+    def __init__(self, x, args, work):
+        self.x, self.args, self.work = x, args, work
+        self.home = os.path.join(work, "home")
+        os.makedirs(self.home)
+        self.kvs = os.path.join(work, "adder-text.kvs")
+        self.kvb = os.path.join(work, "adder-binary.kvb")
+        self.app = None
+        self.img = None  # the visible part of the drawing surface, screen coordinates
+        self.boxes = {}  # what each element covers on the screen
+        self.zero = self.one = None  # the level texts "0" and "1" as drawn
+
+    # --- running the program ---
+    def start(self):
+        self.app = Korvane(self.x, self.args.korvane, self.home,
+                           os.path.join(self.work, "korvane.log"))
+
+    def keys(self, *keys):
+        self.x.keys(self.app.main, *keys)
+
+    def park_pointer(self):
+        """Moves the pointer to an empty corner of the schematic, which hides the hover balloon."""
+        self.x.move_pointer(self.img.right - 20, self.img.bottom - 20)
+        time.sleep(0.1)
+
+    def schematic(self):
+        self.park_pointer()
+        return self.x.settled(self.img)
+
+    def wait_schematic(self, what, probe, timeout=10):
+        """Screenshots until probe(picture) holds; returns that picture."""
+        def attempt():
+            p = self.x.screenshot()
+            return p if probe(p) else None
+        self.park_pointer()
+        return wait_until(what, attempt, timeout, interval=0.1)
+
+    def dialog(self, what, pattern, action):
+        known = self.x.visible_windows()
+        action()
+        return self.x.new_window(what, pattern, known)
+
+    def save_question(self, action):
+        """Runs action and returns the save question that it raises."""
+        return self.dialog("the save question", "^Korvane$", action)
+
+    def answer(self, box, keys):
+        self.x.keys(box, keys)
+        self.x.gone("the save question to close", box)
+
+    def file_dialog(self, dlg, path, filter_keys=()):
+        """Chooses the filter (keys pressed in the file type box) and accepts the typed path."""
+        if filter_keys:
+            self.x.keys(dlg, "Tab", *filter_keys, "shift+Tab")
+        self.x.type_text(dlg, path)
+        for _ in range(3):  # the first Return may only close the name completer's list
+            self.x.keys(dlg, "Return")
+            try:
+                self.x.gone("the file dialog to close", dlg, timeout=3)
+                return
+            except StepFailed:
+                pass
+        raise StepFailed(f"the file dialog did not take {path}")
+
+    # --- checks on the picture ---
+    def level_text(self, p, name):
+        """The glyph drawn inside an element: in the middle of an input point's circle, in the
+        inner area of an output point's box."""
+        box = self.boxes[name]
+        if name.startswith("input"):
+            cx, cy = box.centre
+            return glyph(p, Rect(cx - 7, cy - 7, 15, 15))
+        return glyph(p, box.inset(4))
+
+    def wire_leaves(self, p, name):
+        """A wire leaves the element's output at its middle height."""
+        b = self.boxes[name]
+        return has_dark(p, Rect(b.right + 1, b.y + b.h // 2 - 4, 4, 9))
+
+    def wire_enters(self, p, name):
+        b = self.boxes[name]
+        return has_dark(p, Rect(b.x - 5, b.y + 2, 4, b.h - 4))
+
+    # --- the first run ---
+    def first_run(self):
+        step("first start with a fresh settings folder")
+        self.start()
+        about = self.x.new_window("the about box on the first start", "^О программе", [],
+                                  timeout=30)
+        self.x.keys(about, "Escape")
+        self.x.gone("the about box to close", about)
+        main = self.app.find_main_window()
+
+        self.x.xdotool("windowmove", "--sync", main, *MAIN_AT)
+        wait_until("the main window to move", lambda: (self.x.window_rect(main).x,
+                                                       self.x.window_rect(main).y) == MAIN_AT)
+        self.img = self.find_surface()
+        step(f"drawing surface on the screen: {self.img}")
+
+        self.add_elements()
+        self.wire()
+        self.switch_inputs_on()
+        self.save_screenshot()
+        self.undo_redo_move()
+        self.reference = self.schematic()
+        self.save_as(self.kvs, ("Down",), b"!<KVSF>")
+        self.save_as(self.kvb, ("Up", "Up"), b"KV\x02\x00\x00\x00")
+        step("the title names the file just written")
+        wait_until("the title to show the .kvb path", lambda: self.kvb in self.app.title())
+        saved = {path: os.stat(path).st_mtime_ns for path in (self.kvs, self.kvb)}
+
+        step("close, answering No to the save question")
+        box = self.save_question(lambda: self.keys("alt+F4"))
+        self.answer(box, "alt+Cyrillic_en")  # "&Нет"
+        code = self.app.wait_exit()
+        if code != 0:
+            raise StepFailed(f"korvane exited with code {code}")
+        for path, mtime in saved.items():
+            if os.stat(path).st_mtime_ns != mtime:
+                raise StepFailed(f"answering No still wrote {path}")
+        self.check_settings()
+
+    def find_surface(self):
+        p = self.x.screenshot()
+        w = self.x.window_rect(self.app.main)
+        cx, cy = w.x + w.w // 2, w.y + w.h // 3
+        if p.pixel(cx, cy) != (255, 255, 255):
+            raise StepFailed(f"the middle of the main window is {p.pixel(cx, cy)}, not white")
+        left, right = white_run(p, cx, cy, -1, 0), white_run(p, cx, cy, 1, 0)
+        up, down = white_run(p, cx, cy, 0, -1), white_run(p, cx, cy, 0, 1)
+        img = Rect(cx - left, cy - up, left + right + 1, up + down + 1)
+        if img.w < 600 or img.h < 450:
+            raise StepFailed(f"the drawing surface shows only {img}")
+        return img
+
+    def add_elements(self):
+        shortcuts = {"input 1": "ctrl+shift+i", "input 2": "ctrl+shift+i",
+                     "gate": "ctrl+shift+a", "output": "ctrl+shift+o"}
+        sizes = {"input 1": (25, 25), "input 2": (25, 25), "gate": (25, 40), "output": (25, 25)}
+        before = self.schematic()
+        for name, (sx, sy) in SPOTS.items():
+            step(f"add {name} with {shortcuts[name]} at the pointer")
+            self.x.move_pointer(self.img.x + sx, self.img.y + sy)
+            time.sleep(0.1)
+            self.keys(shortcuts[name])
+            after = self.wait_schematic(f"{name} to appear",
+                                        lambda p: changed_box(before, p, self.img) is not None)
+            after = self.x.settled(self.img)
+            box = changed_box(before, after, self.img)
+            w, h = sizes[name]
+            # The outline's pen is 3 pixels wide and reaches past the element's box.
+            if not (w <= box.w <= w + 4 and h <= box.h <= h + 4):
+                raise StepFailed(f"{name} covers {box}, expected about {w}x{h}")
+            if not (0 <= self.img.x + sx - box.x <= 40):
+                raise StepFailed(f"{name} at {box} is not at the pointer ({sx}, {sy})")
+            self.boxes[name] = box
+            before = after
+        p = self.schematic()
+        self.zero = self.level_text(p, "input 1")
+        if not self.zero or self.level_text(p, "output") != self.zero:
+            raise StepFailed("a new input point and output point do not both show 0")
+
+    def wire(self):
+        step("select the gate with a click")
+        gate = self.boxes["gate"]
+        self.x.click(*gate.centre)
+        self.wait_schematic("the selected gate to turn teal",
+                            lambda p: count_colour(p, gate, TEAL) > 50)
+        step("open the connections editor with Ctrl+Q")
+        editor = self.dialog("the connections editor", "^Редактор связей",
+                             lambda: self.keys("ctrl+q"))
+        o = self.x.window_rect(editor)
+        self.wait_schematic("the edited gate to be drawn green",
+                            lambda p: count_colour(p, gate, GREEN) > 50
+                            and count_colour(p, gate, TEAL) == 0)
+
+        def press(control_x, control_y):
+            self.x.click(o.x + control_x, o.y + control_y)
+
+        # Designed client positions: the first row of a list, the middle of a button.
+        first_driver, connect_driver = (24 + 60, 91 + 7), (208 + 37, 186 + 12)
+        first_load, connect_load = (335 + 60, 91 + 7), (519 + 37, 186 + 12)
+        for name in ("input 1", "input 2"):
+            step(f"wire {name} to the gate: first candidate driver, then ->")
+            press(*first_driver)
+            press(*connect_driver)
+            self.wait_schematic(f"a wire from {name}", lambda p: self.wire_leaves(p, name))
+        step("wire the gate to the output point: first candidate load, then ->")
+        press(*first_load)
+        press(*connect_load)
+        self.wait_schematic("a wire from the gate to the output point",
+                            lambda p: self.wire_leaves(p, "gate")
+                            and self.wire_enters(p, "output"))
+        step("close the editor with OK")
+        press(278 + 53, 319 + 12)
+        self.x.gone("the connections editor to close", editor)
+        self.wait_schematic("the gate to lose its highlight",
+                            lambda p: count_colour(p, gate, GREEN) == 0)
+
+    def activate(self, name):
+        step(f"switch {name} on: right click, first item of its menu")
+        box = self.boxes[name]
+        known = self.x.visible_windows()
+        self.x.click(*box.centre, button=3)
+        menu = self.x.new_window(f"the context menu of {name}", None, known)
+        m = self.x.window_rect(menu)
+        self.x.click(m.x + 40, m.y + 12)
+        self.x.gone("the context menu to close", menu)
+        return self.wait_schematic(f"{name} to show 1",
+                                   lambda p: self.level_text(p, name) not in ((), self.zero))
+
+    def switch_inputs_on(self):
+        p = self.activate("input 1")
+        self.one = self.level_text(p, "input 1")
+        time.sleep(0.3)  # several drawing ticks
+        if self.level_text(self.schematic(), "output") != self.zero:
+            raise StepFailed("the AND gate passes 1 with only one input on")
+        p = self.activate("input 2")
+        if self.level_text(p, "input 2") != self.one:
+            raise StepFailed("the two input points show different texts for 1")
+        step("the output point follows the gate")
+        self.wait_schematic("the output point to show 1",
+                            lambda p: self.level_text(p, "output") == self.one)
+
+    def save_screenshot(self):
+        if not self.args.screenshot:
+            return
+        p = self.schematic()
+        write_png(p, self.x.window_rect(self.app.main), self.args.screenshot)
+        step(f"screenshot of the working circuit: {self.args.screenshot}")
+
+    def undo_redo_move(self):
+        step("drag the output point")
+        before = self.schematic()
+        out = self.boxes["output"]
+        end = (out.centre[0] + DRAG_BY[0], out.centre[1] + DRAG_BY[1])
+        self.x.drag(out.centre, end)
+        self.boxes["output"] = out.moved(*DRAG_BY)
+        moved = self.wait_schematic("the output point at its new place",
+                                    lambda p: self.level_text(p, "output") == self.one
+                                    and self.wire_enters(p, "output"))
+        moved = self.x.settled(self.img)
+        step("Ctrl+Z puts it back")
+        self.keys("ctrl+z")
+        self.wait_schematic("the schematic as before the drag",
+                            lambda p: same_region(p, before, self.img))
+        step("Ctrl+Y moves it again")
+        self.keys("ctrl+y")
+        self.wait_schematic("the schematic as after the drag",
+                            lambda p: same_region(p, moved, self.img))
+
+    def save_as(self, path, filter_keys, magic):
+        step(f"save as {os.path.basename(path)} with Shift+Ctrl+S")
+        dlg = self.dialog("the save dialog", "^Сохранить", lambda: self.keys("ctrl+shift+s"))
+        self.file_dialog(dlg, path, filter_keys)
+        wait_until(f"{path} to be written", lambda: os.path.isfile(path)
+                   and os.path.getsize(path) > len(magic))
+        with open(path, "rb") as f:
+            head = f.read(len(magic))
+        if head != magic:
+            raise StepFailed(f"{path} starts with {head!r}, not {magic!r}")
+
+    def check_settings(self):
+        conf = os.path.join(self.home, ".config", "Pelmora", "Korvane.conf")
+        if not os.path.isfile(conf):
+            raise StepFailed(f"no settings were written to {conf}")
+        with open(conf, encoding="utf-8") as f:
+            text = f.read()
+        for line in ("aboutshowed=1", f"pos={MAIN_AT[0]}x{MAIN_AT[1]}"):
+            if line not in text.splitlines():
+                raise StepFailed(f"the settings lack {line}:\n{text}")
+
+    # --- the second run ---
+    def second_run(self):
+        step("second start: no about box, the window where it was")
+        self.start()
+        main = self.app.find_main_window()
+        time.sleep(1.0)
+        if self.x.visible_windows("^О программе"):
+            raise StepFailed("the about box came again on the second start")
+        r = self.x.window_rect(main)
+        if (r.x, r.y) != MAIN_AT:
+            raise StepFailed(f"the main window opened at {r.x},{r.y}, not where it was closed")
+
+        self.open(self.kvs, lambda action: self.dialog("the open dialog", "^Открыть", action))
+        self.compare_with_reference(self.kvs)
+        text_before = open(self.kvs, "rb").read()
+
+        step("open the .kvb, answering Yes to the save question")
+
+        def open_dialog(action):
+            box = self.save_question(action)
+            known = self.x.visible_windows()
+            self.x.keys(box, "Return")  # "Да" is the default button
+            return self.x.new_window("the open dialog", "^Открыть", known)
+        self.open(self.kvb, open_dialog)
+        if open(self.kvs, "rb").read() != text_before:
+            raise StepFailed("saving an opened .kvs unchanged wrote different bytes")
+        self.compare_with_reference(self.kvb)
+        self.compare_dumps()
+
+        step("close, answering No")
+        box = self.save_question(lambda: self.keys("alt+F4"))
+        self.answer(box, "alt+Cyrillic_en")
+        code = self.app.wait_exit()
+        if code != 0:
+            raise StepFailed(f"korvane exited with code {code}")
+
+    def open(self, path, show_dialog):
+        step(f"open {os.path.basename(path)} with Ctrl+O")
+        dlg = show_dialog(lambda: self.keys("ctrl+o"))
+        self.file_dialog(dlg, path)
+        wait_until(f"the title to name {path}", lambda: path in self.app.title())
+
+    def compare_with_reference(self, path):
+        def same(p):
+            return same_region(p, self.reference, self.img)
+        try:
+            self.wait_schematic(f"the schematic of {os.path.basename(path)}", same, timeout=5)
+        except StepFailed:
+            p = self.schematic()
+            box = changed_box(p, self.reference, self.img)
+            write_png(p, self.img, os.path.join(self.args.out, "reopened.png"))
+            write_png(self.reference, self.img, os.path.join(self.args.out, "saved.png"))
+            raise StepFailed(f"{path} reopened differs from what was saved in {box}") from None
+
+    def compare_dumps(self):
+        if not self.args.cli:
+            return
+        dumps = []
+        for path in (self.kvs, self.kvb):
+            done = subprocess.run([self.args.cli, "dump", path], capture_output=True, text=True,
+                                  timeout=30)
+            if done.returncode != 0:
+                raise StepFailed(f"korvane-cli dump {path}: {done.stderr.strip()}")
+            dumps.append(done.stdout)
+        if dumps[0] != dumps[1]:
+            raise StepFailed(f"the two files hold different circuits:\n{dumps[0]}\n{dumps[1]}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--korvane", required=True)
+    parser.add_argument("--cli")
+    parser.add_argument("--out", default=".")
+    parser.add_argument("--screenshot")
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+
+    def overtime(*_):
+        raise StepFailed("the whole session took longer than 4 minutes")
+    signal.signal(signal.SIGALRM, overtime)
+    signal.alarm(240)
+
+    work = tempfile.mkdtemp(prefix="korvane-e2e-")
+    x = XSession(*SCREEN, work)
+    session = Session(x, args, work)
+    started = time.monotonic()
+    try:
+        session.first_run()
+        session.second_run()
+    except StepFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        try:
+            p = x.screenshot()
+            write_png(p, Rect(0, 0, p.width, p.height), os.path.join(args.out, "failure.png"))
+            print(f"screen at the failure: {os.path.join(args.out, 'failure.png')}",
+                  file=sys.stderr)
+        except Exception as e:  # the report above matters more than the picture
+            print(f"no screenshot: {e}", file=sys.stderr)
+        with open(os.path.join(work, "korvane.log"), errors="replace") as log:
+            sys.stderr.write(log.read()[-4000:])
+        return 1
+    finally:
+        signal.alarm(0)
+        if session.app:
+            session.app.kill()
+        x.close()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"1 passed, 0 failed ({time.monotonic() - started:.0f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
