@@ -12,6 +12,7 @@ on the screen or on disk fails the run.
 Usage: user_session.py --korvane BIN [--cli BIN] [--out DIR]
 """
 import argparse
+import json
 import os
 import shutil
 import signal
@@ -205,6 +206,7 @@ class Session:
             if os.stat(path).st_mtime_ns != mtime:
                 raise StepFailed(f"answering No still wrote {path}")
         self.check_settings()
+        self.check_saved_circuit()
 
     def find_surface(self):
         p = self.x.screenshot()
@@ -383,7 +385,6 @@ class Session:
         if open(self.kvs, "rb").read() != text_before:
             raise StepFailed("saving an opened .kvs unchanged wrote different bytes")
         self.compare_with_reference(self.kvb)
-        self.compare_dumps()
 
         step("close, answering No")
         box = self.save_question(lambda: self.keys("alt+F4"))
@@ -410,18 +411,39 @@ class Session:
             write_png(self.reference, self.img, os.path.join(self.args.out, "saved.png"))
             raise StepFailed(f"{path} reopened differs from what was saved in {box}") from None
 
-    def compare_dumps(self):
+    def dump(self, path):
+        done = subprocess.run([self.args.cli, "dump", path], capture_output=True, text=True,
+                              timeout=30)
+        if done.returncode != 0:
+            raise StepFailed(f"korvane-cli dump {path}: {done.stderr.strip()}")
+        return json.loads(done.stdout)["elements"]
+
+    def check_saved_circuit(self):
+        """Both files hold the circuit that was built, as korvane-cli reads them."""
         if not self.args.cli:
             return
-        dumps = []
-        for path in (self.kvs, self.kvb):
-            done = subprocess.run([self.args.cli, "dump", path], capture_output=True, text=True,
-                                  timeout=30)
-            if done.returncode != 0:
-                raise StepFailed(f"korvane-cli dump {path}: {done.stderr.strip()}")
-            dumps.append(done.stdout)
-        if dumps[0] != dumps[1]:
-            raise StepFailed(f"the two files hold different circuits:\n{dumps[0]}\n{dumps[1]}")
+        step("korvane-cli reads the same circuit from both files")
+        text, binary = self.dump(self.kvs), self.dump(self.kvb)
+        if text != binary:
+            raise StepFailed(f"the two files hold different circuits:\n{text}\n{binary}")
+        by_name = {e["name"]: e for e in text}
+        expected = {"InputPoint1": "InputType", "InputPoint2": "InputType",
+                    "AndElement1": "AndType", "OutputPoint1": "OutputType"}
+        if {n: e["type"] for n, e in by_name.items()} != expected:
+            raise StepFailed(f"the saved elements are {sorted(by_name)}")
+        ids = {n: e["id"] for n, e in by_name.items()}
+        gate = by_name["AndElement1"]
+        wiring = {
+            "the gate's drivers": (sorted(gate["inputs"]),
+                                   sorted([ids["InputPoint1"], ids["InputPoint2"]])),
+            "the gate's load": (gate["outputs"], [ids["OutputPoint1"]]),
+            "the output's driver": (by_name["OutputPoint1"]["inputs"], [ids["AndElement1"]]),
+            "the switches": ([by_name["InputPoint1"]["active"], by_name["InputPoint2"]["active"]],
+                             [True, True]),
+        }
+        for what, (actual, wanted) in wiring.items():
+            if actual != wanted:  # JSON true equals Python 1 as well
+                raise StepFailed(f"{what} saved as {actual}, expected {wanted}")
 
 
 def main():
@@ -432,6 +454,12 @@ def main():
     parser.add_argument("--screenshot")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
+    if missing:
+        print(f"FAILED: {', '.join(missing)} not found; scripts/run-tests installs them "
+              "(packages xvfb, xdotool, x11-apps), or skip this test with ctest -LE e2e",
+              file=sys.stderr)
+        return 1
 
     def overtime(*_):
         raise StepFailed("the whole session took longer than 4 minutes")
