@@ -48,6 +48,11 @@ class Korvane:
         env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
+        # In a sanitizer build, leaks inside system libraries are not the program's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                    "lsan-suppressions.txt")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"),
+                                                     f"suppressions={suppressions}")))
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                      "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
             env.pop(name, None)
