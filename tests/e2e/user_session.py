@@ -371,9 +371,13 @@ class Session:
         time.sleep(1.0)
         if self.x.visible_windows("^О программе"):
             raise StepFailed("the about box came again on the second start")
-        r = self.x.window_rect(main)
-        if (r.x, r.y) != MAIN_AT:
-            raise StepFailed(f"the main window opened at {r.x},{r.y}, not where it was closed")
+        try:
+            wait_until("the main window where it was closed",
+                       lambda: (self.x.window_rect(main).x, self.x.window_rect(main).y) == MAIN_AT,
+                       timeout=5)
+        except StepFailed:
+            r = self.x.window_rect(main)
+            raise StepFailed(f"the main window opened at {r.x},{r.y}, not at {MAIN_AT}") from None
 
         self.open(self.kvs, lambda action: self.dialog("the open dialog", "^Открыть", action))
         self.compare_with_reference(self.kvs)
