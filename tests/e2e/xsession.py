@@ -3,7 +3,7 @@ import os
 import subprocess
 import time
 
-from picture import Picture, Rect
+from picture import Picture, Rect, same_region
 
 
 class StepFailed(AssertionError):
@@ -28,7 +28,7 @@ class XSession:
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"] + os.environ.get("XVFB_EXTRA","").split(),
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(workdir, "xvfb.log"), "wb"))
         os.close(write_end)
@@ -133,7 +133,6 @@ class XSession:
 
     def settled(self, region, timeout=10.0):
         """A screenshot taken once region has stopped changing between two captures."""
-        from picture import same_region
         last = [self.screenshot()]
 
         def probe():
