@@ -26,11 +26,12 @@ class XSession:
     def __init__(self, width, height, workdir):
         self.width, self.height = width, height
         read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(workdir, "xvfb.log"), "wb"))
+        with open(os.path.join(workdir, "xvfb.log"), "wb") as log:
+            # The server writes the number of the display it found free to write_end.
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=log)
         os.close(write_end)
         with os.fdopen(read_end) as f:
             number = f.readline().strip()
