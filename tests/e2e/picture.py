@@ -34,6 +34,22 @@ class Picture:
         bpp = bits_per_pixel // 8
         return cls(width, height, stride, bpp, data, tuple(offset(m) for m in masks))
 
+    @classmethod
+    def from_bmp(cls, blob):
+        """Parses an uncompressed 24- or 32-bit Windows bitmap, bottom-up or top-down."""
+        if blob[:2] != b"BM":
+            raise ValueError("not a BMP file")
+        data_at = struct.unpack_from("<I", blob, 10)[0]
+        width, height, _planes, bits, compression = struct.unpack_from("<iiHHI", blob, 18)
+        if bits not in (24, 32) or compression not in (0, 3):
+            raise ValueError(f"unsupported BMP: {bits} bits, compression {compression}")
+        bpp = bits // 8
+        stride = (width * bpp + 3) & ~3
+        rows = [blob[data_at + y * stride:data_at + (y + 1) * stride] for y in range(abs(height))]
+        if height > 0:
+            rows.reverse()
+        return cls(width, abs(height), stride, bpp, b"".join(rows), (2, 1, 0))
+
     def pixel(self, x, y):
         i = y * self.stride + self.bpp * x
         d = self.data

@@ -4,8 +4,9 @@
 First run, with a fresh settings folder: close the first-start about box, add two input points,
 a 2-input AND gate and an output point with their shortcuts at four pointer spots, wire them in
 the connections editor, switch both inputs on from their context menus and see the output point
-show "1", drag an element and undo and redo the move, save the circuit as .kvs and as .kvb, and
-close with "No" to the save question. Second run: no about box, the window where it was left,
+show "1", export the picture from the "Вид" menu and find the screen in it, drag an element and
+undo and redo the move, save the circuit as .kvs and as .kvb, and close with "No" to the save
+question. Second run: no about box, the window where it was left,
 open both files and see the same schematic, close again. Any step that does not have its effect
 on the screen or on disk fails the run.
 
@@ -21,8 +22,8 @@ import sys
 import tempfile
 import time
 
-from picture import (Rect, changed_box, count_colour, glyph, has_dark, same_region, white_run,
-                     write_png)
+from picture import (Picture, Rect, changed_box, count_colour, glyph, has_dark, is_dark,
+                     same_region, white_run, write_png)
 from xsession import StepFailed, XSession, wait_until
 
 SCREEN = (1400, 1000)
@@ -97,6 +98,7 @@ class Session:
         os.makedirs(self.home)
         self.kvs = os.path.join(work, "adder-text.kvs")
         self.kvb = os.path.join(work, "adder-binary.kvb")
+        self.bmp = os.path.join(work, "adder-picture.bmp")
         self.app = None
         self.img = None  # the visible part of the drawing surface, screen coordinates
         self.boxes = {}  # what each element covers on the screen
@@ -193,6 +195,7 @@ class Session:
         self.wire()
         self.switch_inputs_on()
         self.save_screenshot()
+        self.export_picture()
         self.undo_redo_move()
         self.reference = self.schematic()
         self.save_as(self.kvs, ("Down",), b"!<KVSF>")
@@ -321,6 +324,58 @@ class Session:
         p = self.schematic()
         write_png(p, self.x.window_rect(self.app.main), self.args.screenshot)
         step(f"screenshot of the working circuit: {self.args.screenshot}")
+
+    def menu_titles(self, p):
+        """The horizontal extents of the words in the main window's menu bar, left to right."""
+        w = self.x.window_rect(self.app.main)
+        rows = range(w.y + 1, self.img.y - 3)
+        dark = [x for x in range(w.x, w.right) if any(is_dark(p.pixel(x, y)) for y in rows)]
+        words = []
+        for x in dark:
+            if words and x - words[-1][1] <= 6:
+                words[-1][1] = x
+            else:
+                words.append([x, x])
+        return [tuple(word) for word in words]
+
+    def export_picture(self):
+        step('export the picture: menu "Вид", its last item "Сохранить схему как картинку"')
+        screen = self.schematic()
+        titles = self.menu_titles(screen)
+        if len(titles) != 5:  # Файл, Правка, Элементы, Вид, Справка
+            raise StepFailed(f"the menu bar shows {len(titles)} titles, not 5")
+        known = self.x.visible_windows()
+        self.x.click(sum(titles[3]) // 2, self.x.window_rect(self.app.main).y + 9)
+        menu = self.x.new_window('the "Вид" menu', None, known)
+        m = self.x.window_rect(menu)
+        dlg = self.dialog("the picture's save dialog", "^Сохранить",
+                          lambda: self.x.click(m.x + 40, m.bottom - 12))
+        self.file_dialog(dlg, self.bmp)
+        wait_until(f"{self.bmp} to be written", lambda: os.path.isfile(self.bmp)
+                   and os.path.getsize(self.bmp) > 54)
+        time.sleep(0.3)  # the whole file
+        with open(self.bmp, "rb") as f:
+            picture = Picture.from_bmp(f.read())
+        self.compare_export(picture, screen)
+
+    def compare_export(self, picture, screen):
+        """The picture is the surface from (4, 4) to 50 pixels past the lowest and rightmost
+        element, with the program's name in its lower right corner."""
+        right = max(b.right for b in self.boxes.values()) - self.img.x + 50
+        bottom = max(b.bottom for b in self.boxes.values()) - self.img.y + 50
+        if abs(picture.width - (right - 4)) > 3 or abs(picture.height - (bottom - 4)) > 3:
+            raise StepFailed(f"the picture is {picture.width}x{picture.height}, expected about "
+                             f"{right - 4}x{bottom - 4}")
+        name = Rect(picture.width - 90, picture.height - 35, 90, 35)
+        if not has_dark(picture, name):
+            raise StepFailed("the picture has no name in its lower right corner")
+        differ = sum(1 for y in range(picture.height) for x in range(picture.width)
+                     if not (name.x <= x and name.y <= y)
+                     and picture.pixel(x, y) != screen.pixel(self.img.x + 4 + x, self.img.y + 4 + y))
+        if differ:
+            write_png(picture, Rect(0, 0, picture.width, picture.height),
+                      os.path.join(self.args.out, "exported.png"))
+            raise StepFailed(f"{differ} pixels of the exported picture differ from the screen")
 
     def undo_redo_move(self):
         step("drag the output point")
