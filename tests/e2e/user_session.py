@@ -6,11 +6,11 @@ a 2-input AND gate and an output point with their shortcuts at four pointer spot
 the connections editor, switch both inputs on from their context menus and see the output point
 show "1", export the picture from the "Вид" menu and find the screen in it, drag an element and
 undo and redo the move, save the circuit as .kvs and as .kvb, and close with "No" to the save
-question. Second run: no about box, the window where it was left,
-open both files and see the same schematic, close again. Any step that does not have its effect
-on the screen or on disk fails the run.
+question. Second run: no about box, the window where it was left, open both files and see the
+same schematic, close again. Any step that does not have its effect on the screen or on disk
+fails the run.
 
-Usage: user_session.py --korvane BIN [--cli BIN] [--out DIR]
+Usage: user_session.py --korvane BIN [--cli BIN] [--out DIR] [--screenshot PNG]
 """
 import argparse
 import json
