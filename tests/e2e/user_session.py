@@ -103,9 +103,12 @@ class Session:
         self.img = None  # the visible part of the drawing surface, screen coordinates
         self.boxes = {}  # what each element covers on the screen
         self.zero = self.one = None  # the level texts "0" and "1" as drawn
+        self.reference = None  # the schematic as saved
 
     # --- running the program ---
     def start(self):
+        if self.app:
+            self.app.kill()  # the previous run has ended: this closes its log
         self.app = Korvane(self.x, self.args.korvane, self.home,
                            os.path.join(self.work, "korvane.log"))
 
