@@ -163,10 +163,7 @@ void N25Click(State& s) {
     e.active = p->active;
     e.inverted = p->inverted;
     e.value = p->value;
-    e.width = s.elementSize(e.type, true);
-    e.height = s.elementSize(e.type, false);
-    e.x = s.placeAtPointer(e.width, true);
-    e.y = s.placeAtPointer(e.height, false);
+    s.sizeAndPlaceAtPointer(e);
     e.used = true;
     s.PushHistory(QStringLiteral("add"), slot);
 }

@@ -45,10 +45,7 @@ int addElement(State& s, AddKind kind) {
     e.id = s.makeElementId();
     e.inputCount = spec.inputCount;
     e.hasOutput = spec.hasOutput;
-    e.width = s.elementSize(e.type, true);
-    e.height = s.elementSize(e.type, false);
-    e.x = s.placeAtPointer(e.width, true);
-    e.y = s.placeAtPointer(e.height, false);
+    s.sizeAndPlaceAtPointer(e);
     e.used = true;
     e.active = false;
     // Every kind starts without negation, so no flag of a slot's earlier occupant survives.
@@ -73,10 +70,7 @@ int repeatLastAdded(State& s) {
     e.used = false; // free while it is completed, so the new id differs from lastAdded's
     e.name = name;
     e.id = s.makeElementId();
-    e.width = s.elementSize(e.type, true);
-    e.height = s.elementSize(e.type, false);
-    e.x = s.placeAtPointer(e.width, true);
-    e.y = s.placeAtPointer(e.height, false);
+    s.sizeAndPlaceAtPointer(e);
     e.used = true;
     s.PushHistory(QStringLiteral("add"), slot);
     return slot;
@@ -89,10 +83,7 @@ int N15Click(State& s) {
     if (w.type.isEmpty())
         return -1;
     w.name = w.name + QString::number(s.nextNameNumber(w.name));
-    w.width = s.elementSize(w.type, true);
-    w.height = s.elementSize(w.type, false);
-    w.x = s.placeAtPointer(w.width, true);
-    w.y = s.placeAtPointer(w.height, false);
+    s.sizeAndPlaceAtPointer(w);
     w.used = true;
     w.id = s.makeElementId();
     const int slot = s.findFreeSlot();

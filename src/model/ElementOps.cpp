@@ -123,4 +123,11 @@ int State::placeAtPointer(int size, bool horizontal) {
     return imageHeight / 2 - size;
 }
 
+void State::sizeAndPlaceAtPointer(elProp& e) {
+    e.width = elementSize(e.type, true);
+    e.height = elementSize(e.type, false);
+    e.x = placeAtPointer(e.width, true);
+    e.y = placeAtPointer(e.height, false);
+}
+
 } // namespace korvane

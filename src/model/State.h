@@ -99,6 +99,9 @@ public:
     int findElementById(const QString& id) const;
     int elementSize(const QString& type, bool wantWidth) const;
     int placeAtPointer(int size, bool horizontal);
+    // Gives a new element the size of its kind at the current scale and places it at the
+    // pointer, as every command that adds an element does.
+    void sizeAndPlaceAtPointer(elProp& e);
     bool nameInUse(const QString& name) const;
 };
 
