@@ -1,3 +1,4 @@
+#include "../fuzz/FuzzEntries.h"
 #include "WorstCaseScheme.h"
 #include "model/State.h"
 #include "view/Evaluation.h"
@@ -13,29 +14,8 @@
 using namespace korvane;
 
 namespace {
-class SilentUi : public Ui {
-public:
-    void plainMessage(const QString&) override {}
-    void message(Window, const QString&, Icon) override {}
-    Answer ask(Window, const QString&, Icon, Buttons) override { return Answer::Cancel; }
-    std::optional<FileChoice> chooseOpenFile(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    std::optional<FileChoice> chooseSaveFile(const QString&, const QString&) override {
-        return std::nullopt;
-    }
-    QPoint cursorPos() override { return {}; }
-    QRect mainWindowFrame() override { return {0, 0, 720, 660}; }
-    QString clipboardText() override { return {}; }
-    void setClipboardText(const QString&) override {}
-    void openUrl(const QString&) override {}
-    std::optional<QString> settingValue(const QString&) override { return std::nullopt; }
-    void setSettingValue(const QString&, const QString&) override {}
-    std::unique_ptr<FileHold> holdFile(const QString&, QString*) override { return nullptr; }
-};
-
 struct Document {
-    SilentUi ui;
+    fuzz::SilentUi ui; // the same silent user as the file benchmarks
     State s{ui};
     Document() { buildWorstCaseScheme(s); }
 };
