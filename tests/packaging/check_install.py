@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Installs the build into a fresh prefix and checks that every file a desktop needs is there.
+"""Installs the build into a fresh prefix and checks that every file a desktop needs is there,
+and the example circuits.
 
 Usage: check_install.py BUILD_DIR PROGRAM...
 """
@@ -11,6 +12,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+EXAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples")
 
 
 def png_size(path):
@@ -19,6 +21,11 @@ def png_size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         raise AssertionError(f"{path} is not a PNG file")
     return struct.unpack(">II", head[16:24])
+
+
+def file_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def desktop_keys(path):
@@ -73,6 +80,11 @@ def check(prefix, programs):
         if types != {"application/x-korvane-binary": ["*.kvb"],
                      "application/x-korvane-scheme": ["*.kvs"]}:
             problems.append(f"the MIME package declares {types}")
+
+    for example in sorted(os.listdir(EXAMPLES)):
+        path = need(f"share/doc/korvane/examples/{example}")
+        if path and file_bytes(path) != file_bytes(os.path.join(EXAMPLES, example)):
+            problems.append(f"{path} differs from examples/{example}")
     return problems
 
 
