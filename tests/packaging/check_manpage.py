@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Renders a manual page as man-db and lintian do and fails on any warning, on a page whose
+NAME line `whatis` cannot read, and on an option of PROGRAM --help that the page does not
+describe.
+
+Usage: check_manpage.py PAGE [PROGRAM]
+"""
+import os
+import re
+import subprocess
+import sys
+
+ENV = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80", MANPAGER="cat",
+           PAGER="cat")
+
+
+def rendered(page):
+    """The page as text; groff's warnings (all of them) on standard error are problems."""
+    run = subprocess.run(["man", "--warnings=w", "-E", "UTF-8", "-l", page],
+                         env=ENV, capture_output=True, text=True)
+    problems = [f"man: {line}" for line in run.stderr.splitlines()]
+    if run.returncode != 0:
+        problems.append(f"man exited with {run.returncode}")
+    # Drop overstriking, and read the minus and hyphen signs of the UTF-8 device as "-".
+    text = re.sub(r".\x08", "", run.stdout).replace("\u2212", "-").replace("\u2010", "-")
+    return text, problems
+
+
+def main():
+    page, program = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None
+    name = os.path.basename(page).split(".")[0]
+    text, problems = rendered(page)
+
+    for section in ("NAME", "SYNOPSIS", "DESCRIPTION"):
+        if not re.search(rf"^{section}$", text, re.M):
+            problems.append(f"no {section} section")
+    whatis = subprocess.run(["lexgrog", page], env=ENV, capture_output=True, text=True)
+    if whatis.returncode != 0 or f'"{name} - ' not in whatis.stdout:
+        problems.append(f"whatis cannot read the NAME line: {whatis.stdout.strip()}")
+
+    if program:
+        usage = subprocess.run([program, "--help"], env=ENV, capture_output=True, text=True,
+                               timeout=60)
+        if usage.returncode != 0:
+            problems.append(f"{program} --help exited with {usage.returncode}")
+        options = set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", usage.stdout))
+        if not options:
+            problems.append(f"{program} --help names no option")
+        for option in sorted(options):
+            if not re.search(rf"(?<![\w-]){option}(?![\w-])", text):
+                problems.append(f"the page does not describe {option}")
+
+    for problem in problems:
+        print(f"{page}: {problem}", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
