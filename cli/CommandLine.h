@@ -25,14 +25,18 @@ struct CommandLine {
     bool yes = false;
     std::vector<std::pair<QString, bool>> sets; // --set NAME=0|1, in order
     std::optional<int> ticks;
+    std::optional<QString> vectors; // simulate --vectors IN.csv
 };
 
-// Parses the arguments after the program name: a command, its files and its options, in any
-// order. Options take their value as the next argument or after "=". nullopt and `error` set
-// on a usage error; --help and --version are accepted anywhere and win over everything else.
+// Parses the arguments after the program name with QCommandLineParser: a command, its files
+// and its options, in any order; options take their value as the next argument or after "=",
+// and "--" ends the options. nullopt and `error` set on a usage error. --help (-h) and
+// --version are accepted anywhere and win over everything else; with --help, `command` is the
+// first argument naming a command, if any.
 std::optional<CommandLine> parseCommandLine(const QStringList& args, QString* error);
 
-QString helpText();
+// The help of one command, or of the whole program when `command` names none.
+QString helpText(const QString& command = QString());
 QString versionText();
 
 } // namespace korvane::cli

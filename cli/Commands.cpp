@@ -4,6 +4,7 @@
 #include "Csv.h"
 #include "DocumentLoad.h"
 #include "ElementJson.h"
+#include "OutputLine.h"
 #include "Points.h"
 #include "Settle.h"
 #include "TruthTable.h"
@@ -41,10 +42,6 @@ struct Session {
     Session(std::ostream& err, bool yes) : ui(err, yes), state(std::make_unique<State>(ui)) {}
 };
 
-QString line(const QString& name, bool level) {
-    return name + (level ? QStringLiteral("=1") : QStringLiteral("=0"));
-}
-
 int dump(Session& session, std::ostream& out) {
     out << elementTableJson(*session.state).toStdString();
     return ExitOk;
@@ -70,7 +67,7 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
     }
     for (const int slot : pointsOf(s).outputs) {
         const elProp& e = s.elements[slot];
-        out << line(e.name, e.value).toStdString() << '\n';
+        out << outputLine(e.name, e.value).toStdString() << '\n';
     }
     return ExitOk;
 }
@@ -182,7 +179,7 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
     if (!cmd)
         return usageError(err, error);
     if (cmd->help) {
-        out << helpText().toStdString();
+        out << helpText(cmd->command).toStdString();
         return ExitOk;
     }
     if (cmd->version) {

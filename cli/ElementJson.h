@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 
 namespace korvane {
 class State;
@@ -9,14 +8,11 @@ class State;
 
 namespace korvane::cli {
 
-// A JSON string literal for `text`: quotes, backslashes and control characters escaped, a
-// lone UTF-16 surrogate written as its \u escape, everything else as it is (UTF-8 later).
-QString jsonString(const QString& text);
-
-// The element table as UTF-8 JSON, one element per line, keys in the order of the record:
-// {"format": F, "elements": [{"slot", "name", "id", "type", "inputCount", "hasOutput", "x",
-// "y", "width", "height", "active", "inverted", "inputs", "outputs"}, ...]} with the used
-// slots in slot order and the link lists without their trailing empty entries.
+// The element table as indented UTF-8 JSON written by QJsonDocument (keys in alphabetical
+// order): {"elements": [{"active", "height", "hasOutput", "id", "inputCount", "inputs",
+// "inverted", "name", "outputs", "slot", "type", "width", "x", "y"}, ...], "format": F}
+// with the used slots in slot order and the link lists without their trailing empty entries.
+// A lone UTF-16 surrogate in a name is written as its \u escape.
 QByteArray elementTableJson(const State& s);
 
 } // namespace korvane::cli

@@ -33,6 +33,27 @@ TEST(ParseCommandLine, HelpAndVersionWinOverEverythingElse) {
     EXPECT_TRUE(parseCommandLine({"frob", "--nonsense", "--help"}, &error)->help);
     EXPECT_TRUE(parseCommandLine({"--version"}, &error)->version);
     EXPECT_TRUE(parseCommandLine({"-h"}, &error)->help);
+    // The help of a command names it; after "--" nothing is an option.
+    const auto tableHelp = parseCommandLine({"--set", "x=1", "table", "f.kvs", "-h"}, &error);
+    ASSERT_TRUE(tableHelp);
+    EXPECT_TRUE(tableHelp->help);
+    EXPECT_EQ(tableHelp->command, "table");
+    EXPECT_FALSE(parseCommandLine({"dump", "--", "--help"}, &error)->help);
+}
+
+TEST(HelpText, EachCommandHasItsOwnHelpListingOnlyItsOptions) {
+    const QString general = helpText();
+    EXPECT_TRUE(general.startsWith("Usage: korvane-cli COMMAND"));
+    for (const char* command : {"dump", "simulate", "table", "convert", "export", "check"}) {
+        EXPECT_TRUE(general.contains(QStringLiteral("\n  %1 ").arg(command))) << command;
+        const QString help = helpText(command);
+        EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: korvane-cli %1 ").arg(command)));
+        EXPECT_TRUE(help.contains("--yes")) << command;
+        EXPECT_EQ(help.contains("--set"), command == QLatin1String("simulate")) << command;
+        EXPECT_FALSE(help.contains("korvane-cli [options]")) << command;
+    }
+    EXPECT_EQ(helpText("frob"), general);
+    EXPECT_TRUE(versionText().startsWith("korvane-cli "));
 }
 
 TEST(ParseCommandLine, EveryCommandTakesItsFiles) {
@@ -55,11 +76,11 @@ TEST(ParseCommandLine, UsageErrors) {
         {{}, "no command"},
         {{"simulate"}, "takes 1 file name, not 0"},
         {{"paint", "x"}, "unknown command \"paint\""},
-        {{"dump", "x", "--verbose"}, "unknown option \"--verbose\""},
-        {{"dump", "x", "--yes=1"}, "unknown option \"--yes=1\""},
+        {{"dump", "x", "--verbose"}, "Unknown option 'verbose'"},
+        {{"dump", "x", "--yes=1"}, "Unexpected value after '--yes'"},
         {{"dump", "x", "--set", "A=1"}, "dump takes no --set"},
         {{"table", "x", "--ticks", "1"}, "table takes no --ticks"},
-        {{"simulate", "x", "--set"}, "--set needs NAME=0 or NAME=1"},
+        {{"simulate", "x", "--set"}, "Missing value after '--set'"},
         {{"simulate", "x", "--set", "A=yes"}, "not \"A=yes\""},
         {{"simulate", "x", "--set", "A"}, "not \"A\""},
         {{"simulate", "x", "--ticks", "-2"}, "--ticks needs"},

@@ -11,19 +11,6 @@ namespace {
 
 using test::FakeUi;
 
-TEST(JsonString, EscapesWhatJsonRequires) {
-    const std::pair<QString, QString> cases[] = {
-        {"plain", "\"plain\""},
-        {"q\"b\\", "\"q\\\"b\\\\\""},
-        {"a\nb\rc\td", "\"a\\nb\\rc\\td\""},
-        {QString(QChar(0x01)) + QChar(0x1f), "\"\\u0001\\u001f\""},
-        {QString(QChar(0xD800)), "\"\\ud800\""}, // a lone surrogate cannot be UTF-8
-        {QString::fromUtf8("Ж😀"), QString::fromUtf8("\"Ж😀\"")},
-    };
-    for (const auto& [text, literal] : cases)
-        EXPECT_EQ(jsonString(text), literal) << text.toStdString();
-}
-
 QJsonArray parsedElements(const State& s) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(elementTableJson(s), &error);
@@ -70,7 +57,15 @@ TEST(ElementTableJson, EmptyTableIsAnEmptyList) {
     FakeUi ui;
     State s(ui);
     s.fileFormat = 2;
-    EXPECT_EQ(elementTableJson(s), "{\"format\": 2, \"elements\": []}\n");
+    EXPECT_EQ(elementTableJson(s), "{\n    \"elements\": [\n    ],\n    \"format\": 2\n}\n");
+}
+
+TEST(ElementTableJson, TextThatUtf8CannotCarryIsEscaped) {
+    FakeUi ui;
+    State s(ui);
+    test::place(s, 0, InputType, QString(QChar(0xD800)) + QChar(0x01), 0, 0, 0);
+    EXPECT_TRUE(elementTableJson(s).contains("\"name\": \"\\ud800\\u0001\""))
+        << elementTableJson(s).constData();
 }
 
 } // namespace

@@ -62,12 +62,28 @@ TEST_F(CliDump, HalfAdderReadsBackAsTheElementTable) {
 
     // An input point has no drivers: its list is empty, not twenty empty strings.
     EXPECT_TRUE(elements.at(0).toObject().value("inputs").toArray().isEmpty());
-    // The keys come in the order of the record, one element per line.
-    EXPECT_TRUE(run.outText().contains(
-        "\n  {\"slot\": 0, \"name\": \"A\", \"id\": \"0\", \"type\": \"InputType\", "
-        "\"inputCount\": 0, \"hasOutput\": true, \"x\": 20, \"y\": 20, \"width\": 25, "
-        "\"height\": 25, \"active\": false, \"inverted\": false, \"inputs\": [], "
-        "\"outputs\": [\"2\", \"3\"]},\n"));
+    // QJsonDocument writes the keys in alphabetical order, indented.
+    EXPECT_TRUE(run.outText().contains("\n        {\n"
+                                       "            \"active\": false,\n"
+                                       "            \"hasOutput\": true,\n"
+                                       "            \"height\": 25,\n"
+                                       "            \"id\": \"0\",\n"
+                                       "            \"inputCount\": 0,\n"
+                                       "            \"inputs\": [\n"
+                                       "            ],\n"
+                                       "            \"inverted\": false,\n"
+                                       "            \"name\": \"A\",\n"
+                                       "            \"outputs\": [\n"
+                                       "                \"2\",\n"
+                                       "                \"3\"\n"
+                                       "            ],\n"
+                                       "            \"slot\": 0,\n"
+                                       "            \"type\": \"InputType\",\n"
+                                       "            \"width\": 25,\n"
+                                       "            \"x\": 20,\n"
+                                       "            \"y\": 20\n"
+                                       "        },\n"))
+        << run.out.constData();
 }
 
 TEST_F(CliDump, BinaryFileGivesFormatOneAndUtf8Names) {

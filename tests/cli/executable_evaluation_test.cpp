@@ -37,6 +37,18 @@ TEST(CliSimulate, StartsFromTheSwitchStateStoredInTheFile) {
               "o,1=0\n");
 }
 
+TEST(CliSimulate, NamesHoldingAnEqualsSignOrALineBreakAreQuoted) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("names.kvs");
+    writeBytes(path, "!<KVSF>\n@Ver:1;\r\n"
+                     "0x1:a=b;0x2:0;0x3:OutputType;0x4:1;\r\n"
+                     "0x1:\"q;0x2:1;0x3:OutputType;0x4:1;\r\n"
+                     "0x1:plain \"x\";0x2:2;0x3:OutputType;0x4:1;\r\n");
+    const CliRun run = runCli({"simulate", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    EXPECT_EQ(run.outText(), "\"a=b\"=0\n\"\\\"q\"=0\nplain \"x\"=0\n");
+}
+
 TEST(CliSimulate, OscillatingRingDoesNotSettleButTicksStepIt) {
     const CliRun held = runCli({"simulate", testData("not_ring.kvs"), "--set", "EN=0"});
     EXPECT_EQ(held.exitCode, 0);

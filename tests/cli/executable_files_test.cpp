@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -13,10 +16,10 @@ namespace korvane::test {
 namespace {
 
 // The element table as dump prints it, without the "format" that tells the formats apart.
-QByteArray elementsOf(const QString& path) {
+QJsonArray elementsOf(const QString& path) {
     const CliRun run = runCli({"dump", path});
     EXPECT_EQ(run.exitCode, 0) << run.err.data();
-    return run.out.mid(run.out.indexOf("\"elements\""));
+    return QJsonDocument::fromJson(run.out).object().value("elements").toArray();
 }
 
 TEST(CliConvert, TextToBinaryAndBackKeepsTheDocument) {
@@ -25,7 +28,9 @@ TEST(CliConvert, TextToBinaryAndBackKeepsTheDocument) {
     const QString text = dir.filePath("adder.kvs");
     ASSERT_EQ(runCli({"convert", testData("half_adder.kvs"), binary}).exitCode, 0);
     EXPECT_TRUE(readBytes(binary).startsWith("KV\x02"));
-    EXPECT_EQ(elementsOf(binary), elementsOf(testData("half_adder.kvs")));
+    const QJsonArray elements = elementsOf(testData("half_adder.kvs"));
+    EXPECT_EQ(elements.size(), 6);
+    EXPECT_EQ(elementsOf(binary), elements);
 
     ASSERT_EQ(runCli({"convert", binary, text}).exitCode, 0);
     EXPECT_EQ(readBytes(text), readBytes(testData("half_adder.kvs")));
@@ -121,7 +126,10 @@ TEST(CliCommandLine, HelpAndVersion) {
     const CliRun help = runCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.outText().startsWith("Usage: korvane-cli"));
-    EXPECT_EQ(runCli({"table", "whatever.kvs", "--help"}).exitCode, 0);
+    EXPECT_TRUE(help.outText().contains("\n  simulate FILE "));
+    const CliRun tableHelp = runCli({"table", "whatever.kvs", "--help"});
+    EXPECT_EQ(tableHelp.exitCode, 0);
+    EXPECT_TRUE(tableHelp.outText().startsWith("Usage: korvane-cli table FILE [options]\n"));
 
     const CliRun version = runCli({"--version"});
     EXPECT_EQ(version.exitCode, 0);
