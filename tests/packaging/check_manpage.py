@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renders a manual page as man-db and lintian do and fails on any warning, on a page whose
-NAME line `whatis` cannot read, and on an option of PROGRAM --help that the page does not
-describe.
+NAME line `whatis` cannot read, and on a command or option of PROGRAM --help (and of
+PROGRAM COMMAND --help for each command it lists) that the page does not describe.
 
 Usage: check_manpage.py PAGE [PROGRAM]
 """
@@ -26,6 +26,14 @@ def rendered(page):
     return text, problems
 
 
+def help_text(program, *command):
+    run = subprocess.run([program, *command, "--help"], env=ENV, capture_output=True, text=True,
+                         timeout=60)
+    problems = [] if run.returncode == 0 else [
+        f"{' '.join([program, *command])} --help exited with {run.returncode}"]
+    return run.stdout, problems
+
+
 def main():
     page, program = sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None
     name = os.path.basename(page).split(".")[0]
@@ -39,11 +47,17 @@ def main():
         problems.append(f"whatis cannot read the NAME line: {whatis.stdout.strip()}")
 
     if program:
-        usage = subprocess.run([program, "--help"], env=ENV, capture_output=True, text=True,
-                               timeout=60)
-        if usage.returncode != 0:
-            problems.append(f"{program} --help exited with {usage.returncode}")
-        options = set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", usage.stdout))
+        usage, problems_of_help = help_text(program)
+        problems += problems_of_help
+        # A program with commands lists them under "Commands:"; each has its own --help.
+        commands = re.search(r"^Commands:\n((?:  .*\n)+)", usage, re.M)
+        for command in re.findall(r"^  (\w[\w-]*)", commands.group(1), re.M) if commands else []:
+            if not re.search(rf"{re.escape(os.path.basename(program))} {command}\b", text):
+                problems.append(f"the page does not show the command {command}")
+            more, problems_of_help = help_text(program, command)
+            usage += more
+            problems += problems_of_help
+        options = set(re.findall(r"(?<![\w-])--[a-z][a-z-]*", usage))
         if not options:
             problems.append(f"{program} --help names no option")
         for option in sorted(options):
