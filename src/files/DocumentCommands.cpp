@@ -34,20 +34,12 @@ Saved saveAs(State& s) {
     // The previous file stays current until the new one has been written, so that a failed
     // write leaves the document, its hold and its title as they were.
     const int previousFormat = s.fileFormat;
-    QString name = choice->path;
-    switch (choice->filterIndex) {
-    case 1:
-        s.fileFormat = 1;
-        name = withDefaultExtension(name, QStringLiteral(".kvb"));
-        break;
-    case 2:
-        s.fileFormat = 2;
-        name = withDefaultExtension(name, QStringLiteral(".kvs"));
-        break;
-    default: // "Все файлы": binary, the name as typed
-        s.fileFormat = 1;
-        break;
-    }
+    // "Korvane Scheme" writes text; "Korvane Binary" and "Все файлы" write binary.
+    s.fileFormat = choice->filterIndex == 2 ? 2 : 1;
+    // The dialog has appended the chosen filter's extension already, so that its overwrite
+    // question saw the real name; this covers a dialog that does not.
+    const QString name =
+        withDefaultExtension(choice->path, filterExtension(kSaveFilter, choice->filterIndex));
     if (!SaveScheme(s, name)) {
         s.fileFormat = previousFormat;
         return Saved::Failed;

@@ -9,12 +9,12 @@
 #include "dialogs/RenameForm.h"
 #include "dialogs/WizardForm.h"
 #include "platform/os/FileLock.h"
+#include "platform/qt/FileDialogs.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -45,40 +45,7 @@ QSettings settings() {
     return QSettings(QStringLiteral("Pelmora"), QStringLiteral("Korvane"));
 }
 
-std::optional<FileChoice> runFileDialog(QFileDialog::AcceptMode mode, const QString& filter) {
-    QFileDialog dialog(Form1);
-    dialog.setAcceptMode(mode);
-    const QStringList filters = toQtNameFilters(filter);
-    dialog.setNameFilters(filters);
-    if (mode == QFileDialog::AcceptOpen) {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    } else {
-        dialog.setFileMode(QFileDialog::AnyFile);
-    }
-#ifndef _WIN32
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-#endif
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    FileChoice choice;
-    choice.path = dialog.selectedFiles().constFirst();
-    choice.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    if (choice.filterIndex < 1)
-        choice.filterIndex = 1;
-    return choice;
-}
 } // namespace
-
-QStringList toQtNameFilters(const QString& filter) {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts.at(i + 1);
-        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        out << QStringLiteral("%1 (%2)").arg(parts.at(i), patterns);
-    }
-    return out;
-}
 
 QWidget* QtUi::ownerWidget(Window owner) {
     switch (owner) {
@@ -130,11 +97,11 @@ Answer QtUi::ask(Window owner, const QString& text, Icon icon, Buttons buttons) 
 }
 
 std::optional<FileChoice> QtUi::chooseOpenFile(const QString& filter, const QString&) {
-    return runFileDialog(QFileDialog::AcceptOpen, filter);
+    return runOpenDialog(Form1, filter);
 }
 
 std::optional<FileChoice> QtUi::chooseSaveFile(const QString& filter, const QString&) {
-    return runFileDialog(QFileDialog::AcceptSave, filter);
+    return runSaveDialog(Form1, filter);
 }
 
 QPoint QtUi::cursorPos() {

@@ -51,7 +51,4 @@ private:
     static QWidget* ownerWidget(Window owner);
 };
 
-// "Title|*.a;*.b|Other|*.*" as a Qt name-filter list.
-QStringList toQtNameFilters(const QString& filter);
-
 } // namespace korvane

@@ -1,12 +1,12 @@
 #include "PictureExport.h"
 
 #include "SchemePainter.h"
+#include "files/FileNames.h"
 #include "model/State.h"
 #include "view/ExportCrop.h"
 #include "view/Tick.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -70,9 +70,9 @@ void N42Click(State& s) {
     const auto choice = s.ui.chooseSaveFile(kBmpFilter, QString());
     if (!choice)
         return;
-    QString path = choice->path;
-    if (choice->filterIndex == 1 && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bmp");
+    // A name typed without extension takes the chosen filter's (none for "All files").
+    const QString path =
+        withDefaultExtension(choice->path, filterExtension(kBmpFilter, choice->filterIndex));
 
     const int selected = s.selectedIndex;
     s.EnableSelectionCommands(false);
