@@ -112,6 +112,9 @@ void TForm4::FormShow() {
         RadioButton1Click(RadioButton1);
     else
         RadioButton1->setChecked(true); // runs RadioButton1Click
+    // The arrow keys move the check only from the checked button that has the focus: the
+    // focus must not stay on the button chosen last time.
+    RadioButton1->setFocus();
 }
 
 void TForm4::RadioButton1Click(const QRadioButton* clicked) {

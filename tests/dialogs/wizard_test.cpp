@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -248,4 +249,24 @@ TEST_F(Wizard, LastAddedRepeatsAWizardElement) {
     EXPECT_EQ(s.elements[1].type, OrType);
     EXPECT_EQ(s.elements[1].inputCount, 4);
     EXPECT_TRUE(s.elements[1].inverted);
+}
+
+TEST_F(Wizard, EveryShowingPutsTheFocusOnTheInputPoint) {
+    // The first time the user picks the AND gate by its button, which takes the focus.
+    runWizard([&](TForm4& f) {
+        EXPECT_EQ(f.focusWidget(), f.RadioButton1);
+        f.RadioButton4->setFocus();
+        f.RadioButton4->click();
+        f.Button1->click();
+    });
+    ASSERT_EQ(s.elements[0].type, AndType);
+
+    // The next time Right then Enter moves from "Точка входа" to "Точка выхода" and adds it.
+    runWizard([&](TForm4& f) {
+        ASSERT_EQ(f.focusWidget(), f.RadioButton1);
+        QTest::keyClick(f.focusWidget(), Qt::Key_Right);
+        EXPECT_TRUE(f.RadioButton2->isChecked());
+        QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(s.elements[1].type, OutputType);
 }
