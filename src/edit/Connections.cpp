@@ -10,6 +10,8 @@ namespace {
 const QString kAllInputsBusy = QStringLiteral("Все входы заняты!");
 const QString kTargetInputsBusy = QStringLiteral("Все входы у этого элемента заняты!");
 const QString kAllOutputsBusy = QStringLiteral("Все выходы этого элемента заняты!");
+// The same refusal when the full driver is another element than the one the editor shows.
+const QString kDriverOutputsBusy = QStringLiteral("Все выходы элемента \"%1\" заняты!");
 
 bool holds(const LinkList& list, const QString& id) {
     for (const QString& entry : list)
@@ -175,7 +177,7 @@ void ConnectInput(State& s, int c, int e) {
         return;
     }
     if (!canTake(driver.outputs, load.id)) {
-        warn(s, kAllOutputsBusy);
+        warn(s, kDriverOutputsBusy.arg(ElementTitle(s, e)));
         return;
     }
     SetConnection(s, c, e, true);

@@ -158,8 +158,8 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
     ConnectOutput(s, d, extra);
     expectWarning("Все выходы этого элемента заняты!");
     ui.shown.clear();
-    ConnectInput(s, extra, d);
-    expectWarning("Все выходы этого элемента заняты!");
+    ConnectInput(s, extra, d); // the editor shows "Extra": the message names the driver
+    expectWarning("Все выходы элемента \"Clock (Точка входа)\" заняты!");
     EXPECT_EQ(s.elements, before);
     EXPECT_EQ(s.historyPos, pos);
 
