@@ -2,6 +2,7 @@
 
 #include "Forms.h"
 #include "SchemeImage.h"
+#include "ShortcutMenu.h"
 #include "dialogs/About.h"
 #include "edit/Clipboard.h"
 #include "edit/UndoRedo.h"
@@ -109,7 +110,8 @@ void TForm1::buildMenu() {
         return s;
     };
     auto menu = [bar](const char* name, const QString& caption) {
-        QMenu* m = bar->addMenu(caption);
+        auto* m = new ShortcutMenu(caption, bar);
+        bar->addMenu(m);
         m->setObjectName(QString::fromUtf8(name));
         m->menuAction()->setObjectName(QString::fromUtf8(name));
         return m;
@@ -169,7 +171,8 @@ void TForm1::buildMenu() {
     addItem(view, "N35", QStringLiteral("Уменьшить масштаб"), K(Qt::CTRL | Qt::Key_Minus),
             &TForm1::N34Click, 2);
     separator(view, "N36");
-    QMenu* style = view->addMenu(QStringLiteral("Тип связи"));
+    auto* style = new ShortcutMenu(QStringLiteral("Тип связи"), view);
+    view->addMenu(style);
     style->setObjectName(QStringLiteral("N37"));
     style->menuAction()->setObjectName(QStringLiteral("N37"));
     QAction* straight = addItem(style, "N38", QStringLiteral("Прямые"), K(), &TForm1::N39Click, 1);
@@ -208,7 +211,7 @@ void TForm1::setConnectionStyleChecks(int style) {
 }
 
 void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) {
-    QMenu pm(this);
+    ShortcutMenu pm(this);
     pm.setObjectName(QStringLiteral("pmElements"));
     for (const MenuItemSpec& item : items) {
         if (item.caption == QLatin1String("-")) {
