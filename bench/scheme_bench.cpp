@@ -22,21 +22,25 @@ struct Document {
 
 const QRect kView(0, 0, 695, 527); // the designed size of the drawing surface
 
+// The editor's pass: the check that the table is unchanged, the levels read from the table,
+// one pass over the compiled netlist, the levels written back.
 void EvaluationPass(benchmark::State& bench) {
     Document doc;
+    NetlistCache netlist;
     for (auto _ : bench)
-        CalculateSignals(doc.s);
+        CalculateSignals(doc.s, netlist);
 }
 BENCHMARK(EvaluationPass)->Unit(benchmark::kMicrosecond);
 
-// The first pass after an element's id changed: every link is looked up again.
+// The first pass after an element's id changed: the table is compiled again.
 void EvaluationPassAfterAnIdChanged(benchmark::State& bench) {
     Document doc;
     const QString ids[] = {doc.s.elements[0].id, QStringLiteral("renamedelement000000")};
     int n = 0;
+    NetlistCache netlist;
     for (auto _ : bench) {
         doc.s.elements[0].id = ids[++n % 2];
-        CalculateSignals(doc.s);
+        CalculateSignals(doc.s, netlist);
     }
 }
 BENCHMARK(EvaluationPassAfterAnIdChanged)->Unit(benchmark::kMicrosecond);
@@ -55,8 +59,9 @@ BENCHMARK(PaintView)->Unit(benchmark::kMicrosecond);
 void WholeTick(benchmark::State& bench) {
     Document doc;
     QImage image(kView.size(), QImage::Format_RGB32);
+    NetlistCache netlist;
     for (auto _ : bench) {
-        DrawEngineTick(doc.s);
+        DrawEngineTick(doc.s, netlist);
         QPainter p(&image);
         paintScheme(doc.s, p, kView, doc.ui.connectionsEditorShowing());
     }

@@ -337,7 +337,7 @@ void TForm1::Label1Click() {
 
 // --- Timers ---
 void TForm1::DrawEngineTimer() {
-    DrawEngineTick(state_);
+    DrawEngineTick(state_, netlist_);
     Image1->update();
 }
 

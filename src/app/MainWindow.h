@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Ui.h"
+#include "sim/NetlistCache.h"
 
 #include <QMainWindow>
 
@@ -90,6 +91,7 @@ private:
                      const QKeySequence& shortcut, void (TForm1::*handler)(), int tag = 0);
 
     State& state_;
+    NetlistCache netlist_; // the evaluation's compiled table, kept from tick to tick
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* scrollContents_ = nullptr;
     SchemeImage* Image1 = nullptr;

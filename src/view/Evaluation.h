@@ -1,12 +1,24 @@
 #pragma once
 
+#include "sim/NetlistCache.h"
+
 #include <QString>
 
 namespace korvane {
 
 class State;
 
-// One evaluation pass over the slots in ascending order.
+// One evaluation pass over the slots in ascending order, run on the table's compiled netlist,
+// which `cache` keeps and compiles again whenever the table has changed. Reports whether a
+// level changed and whether the next pass would change none.
+PassResult EvaluationPass(State& s, NetlistCache& cache);
+
+// The same pass, as the drawing tick runs it.
+inline void CalculateSignals(State& s, NetlistCache& cache) {
+    EvaluationPass(s, cache);
+}
+
+// One pass on a netlist compiled for it alone.
 void CalculateSignals(State& s);
 
 // Level of the element with this id: `active` of an input point, `value` of any other kind;

@@ -5,12 +5,17 @@
 
 namespace korvane {
 
-void DrawEngineTick(State& s) {
-    CalculateSignals(s);
+void DrawEngineTick(State& s, NetlistCache& netlist) {
+    CalculateSignals(s, netlist);
     // The drawing pass drops the selection as it meets the first element while the
     // connections editor is showing; an empty table keeps it.
     if (s.ui.connectionsEditorShowing() && s.selectedIndex != -1 && s.usedCount() > 0)
         s.EnableSelectionCommands(false);
+}
+
+void DrawEngineTick(State& s) {
+    NetlistCache netlist;
+    DrawEngineTick(s, netlist);
 }
 
 } // namespace korvane

@@ -350,6 +350,7 @@ void seedTable(State& s, unsigned seed) {
 TEST_F(Evaluation, GivesExactlyTheResultsOfLinearLookupsWhateverIsEditedBetweenPasses) {
     test::FakeUi otherUi;
     State reference(otherUi);
+    NetlistCache netlist;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         for (int i = 0; i < kMaxElements; ++i) {
             s.elements[i] = elProp{};
@@ -362,7 +363,7 @@ TEST_F(Evaluation, GivesExactlyTheResultsOfLinearLookupsWhateverIsEditedBetweenP
             const std::mt19937 rng = editor.roundRng();
             editor.edit(s, rng);
             editor.edit(reference, rng);
-            CalculateSignals(s);
+            CalculateSignals(s, netlist); // the editor's tick keeps its netlist
             referencePass(reference);
             for (int i = 0; i < TableEditor::kSlots; ++i)
                 ASSERT_EQ(s.elements[i].value, reference.elements[i].value)

@@ -1,0 +1,78 @@
+#include "NetlistCache.h"
+
+#include "model/State.h"
+#include "view/LinkIndex.h"
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+// The input entries the pass reads for an element of this kind.
+int entriesRead(const elProp& e) {
+    switch (kindOf(e.type)) {
+    case ElementKind::Output:
+    case ElementKind::Not:
+        return 1;
+    case ElementKind::And:
+    case ElementKind::Or:
+    case ElementKind::Xor:
+        return std::clamp(e.inputCount, 0, kMaxLinks);
+    case ElementKind::Input:
+    case ElementKind::Other:
+        break;
+    }
+    return 0;
+}
+} // namespace
+
+const Netlist& NetlistCache::netlistOf(const State& s) {
+    if (!valid_ || !matches(s)) {
+        netlist_ = compileNetlist(s);
+        remember(s);
+        valid_ = true;
+    }
+    return netlist_;
+}
+
+bool NetlistCache::matches(const State& s) const {
+    bool same = true;
+    for (int i = 0; i < kMaxElements; ++i)
+        same &= used_[std::size_t(i)] == s.elements[i].used;
+    for (const SlotSeen& seen : slots_) {
+        const elProp& e = s.elements[seen.slot];
+        same &= e.inputCount == seen.inputCount && e.inverted == seen.inverted;
+    }
+    if (!same)
+        return false;
+    // The same data and size means the same text: the copy keeps the data alive and shared,
+    // so nothing can have written to it in place.
+    const std::size_t n = strings_.size();
+    for (std::size_t k = 0; k < n; ++k)
+        same &= where_[k]->constData() == strings_[k].constData() &&
+                where_[k]->size() == strings_[k].size();
+    return same;
+}
+
+void NetlistCache::remember(const State& s) {
+    slots_.clear();
+    strings_.clear();
+    where_.clear();
+    for (int i = 0; i < kMaxElements; ++i) {
+        const elProp& e = s.elements[i];
+        used_[std::size_t(i)] = e.used;
+        if (!e.used)
+            continue;
+        slots_.push_back({i, e.inputCount, e.inverted});
+        auto keep = [&](const QString& text) {
+            strings_.push_back(text);
+            where_.push_back(&text);
+        };
+        keep(e.id);
+        keep(e.type);
+        for (int k = 0, n = entriesRead(e); k < n; ++k)
+            keep(e.inputs[std::size_t(k)]);
+    }
+}
+
+} // namespace korvane

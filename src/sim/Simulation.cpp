@@ -1,0 +1,36 @@
+#include "Simulation.h"
+
+#include "model/State.h"
+
+namespace korvane {
+
+Simulation::Simulation(const State& s) : Simulation(compileNetlist(s), s) {}
+
+Simulation::Simulation(Netlist netlist, const State& s)
+    : netlist_(std::move(netlist)), nodeOfSlot_(kMaxElements, -1),
+      levels_(std::size_t(netlist_.nodeCount()), 0) {
+    for (int node = 0; node < netlist_.zeroNode; ++node) {
+        const int slot = netlist_.slotOfNode[std::size_t(node)];
+        const elProp& e = s.elements[slot];
+        nodeOfSlot_[std::size_t(slot)] = node;
+        setLevel(node, netlist_.inputNode[std::size_t(node)] ? e.active : e.value);
+    }
+}
+
+std::optional<int> Simulation::settle(int maxPasses) {
+    for (int passes = 1; passes <= maxPasses; ++passes) {
+        const PassResult result = pass();
+        if (!result.changed)
+            return passes;
+        if (result.settled)
+            return passes < maxPasses ? std::optional<int>(passes + 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Simulation::store(State& s) const {
+    for (const Netlist::Gate& g : netlist_.gates)
+        s.elements[netlist_.slotOfNode[g.node]].value = level(g.node);
+}
+
+} // namespace korvane
