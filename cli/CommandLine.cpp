@@ -22,20 +22,26 @@ constexpr CommandSpec kCommands[] = {
     {"dump", "FILE", 1, Yes, "print the element table as JSON",
      "Prints the element table of FILE (.kvb or .kvs) as JSON: {\"elements\": [...], "
      "\"format\": 1|2}, one object per used slot in slot order, keys in alphabetical order."},
-    {"simulate", "FILE", 1, Yes | Set | Ticks,
+    {"simulate", "FILE", 1, Yes | Set | Ticks | Vectors,
      "switch input points, evaluate, print NAME=V per output point",
      "Starts from the switch states stored in FILE, applies --set, evaluates and prints one "
      "line NAME=V per output point in slot order. Without --ticks it runs passes until one "
      "changes no level (at most 1000). A name holding \"=\" or a line break, or starting with "
-     "a double quote, is written in double quotes with \\\", \\\\, \\n and \\r escaped."},
+     "a double quote, is written in double quotes with \\\", \\\\, \\n and \\r escaped.\n"
+     "With --vectors IN.csv it evaluates each row of IN.csv (a header naming every input "
+     "point, then rows of 0 and 1, any number of inputs), each settled from the state the "
+     "previous row left, and prints the inputs and outputs as CSV in the layout of 'table'."},
     {"table", "FILE", 1, Yes, "print the truth table over all input points as CSV",
      "Prints the truth table of FILE as CSV: a header of the input point names, then the "
      "output point names, then one row per combination of at most 16 inputs; the first input "
      "is the most significant bit and each row is settled from the state the previous row "
      "left."},
-    {"convert", "IN OUT", 2, Yes, "write OUT as .kvb (binary) or .kvs (text)",
+    {"convert", "IN OUT", 2, Yes, "write OUT as .kvb (binary), .kvs (text) or .v (Verilog)",
      "Writes the document IN as OUT; the format comes from the extension of OUT: .kvb "
-     "(binary) or .kvs (text)."},
+     "(binary), .kvs (text) or .v (a structural Verilog module named after OUT, with a port "
+     "per input and output point and a gate primitive per gate; a circuit with a feedback "
+     "loop is written with a warning, since a Verilog simulator orders the loop by its own "
+     "rules)."},
     {"export", "IN OUT.bmp", 2, Yes, "write the schematic as a BMP picture",
      "Settles the circuit and writes the schematic of IN as a BMP picture, as the editor's "
      "\"Сохранить схему как картинку\" does."},

@@ -9,6 +9,7 @@
 #include "Settle.h"
 #include "TruthTable.h"
 #include "TruthTableCheck.h"
+#include "VerilogExport.h"
 #include "files/SchemeFile.h"
 #include "model/Kinds.h"
 #include "model/State.h"
@@ -16,6 +17,8 @@
 #include "view/paint/PictureExport.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
+#include <functional>
 #include <memory>
 
 namespace korvane::cli {
@@ -47,7 +50,11 @@ int dump(Session& session, std::ostream& out) {
     return ExitOk;
 }
 
+int simulateVectors(Session& session, const QString& path, std::ostream& out, std::ostream& err);
+
 int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::ostream& err) {
+    if (cmd.vectors)
+        return simulateVectors(session, *cmd.vectors, out, err);
     State& s = *session.state;
     for (const auto& [name, level] : cmd.sets) {
         const int slot = slotNamed(s, name);
@@ -72,6 +79,38 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
     return ExitOk;
 }
 
+// Writes rows as `table` prints them, handing the text to `out` in large pieces. Returns
+// false, after writing the rows before it and the message, at a row that did not settle.
+bool writeRows(const State& s, const Points& points, std::size_t rows, const RowInputs& inputs,
+               const std::function<QString(std::size_t row)>& rowName, std::ostream& out,
+               std::ostream& err) {
+    std::string text;
+    bool settled = true;
+    evaluateRows(s, points, rows, inputs, [&](const RowOutcome& outcome) {
+        if (!outcome.settled) {
+            QStringList levels;
+            for (std::size_t k = 0; k < points.inputs.size(); ++k)
+                levels.append(outcome.input(k) ? QStringLiteral("1") : QStringLiteral("0"));
+            out << text;
+            out.flush();
+            printError(err, QStringLiteral("%1 (%2) did not settle within %3 passes")
+                                .arg(rowName(outcome.row), levels.join(QLatin1Char(',')))
+                                .arg(kMaxSettlePasses));
+            settled = false;
+            return false;
+        }
+        outcome.appendCsv(text);
+        if (text.size() >= 1 << 16) {
+            out << text;
+            text.clear();
+        }
+        return true;
+    });
+    if (settled)
+        out << text;
+    return settled;
+}
+
 int table(Session& session, std::ostream& out, std::ostream& err) {
     State& s = *session.state;
     const Points points = pointsOf(s);
@@ -82,21 +121,13 @@ int table(Session& session, std::ostream& out, std::ostream& err) {
                                    .arg(inputs)
                                    .arg(kMaxTableInputs));
     out << csvLine(tableHeader(s, points)).toStdString() << '\n';
-    const std::uint32_t rows = std::uint32_t(1) << inputs;
-    for (std::uint32_t row = 0; row < rows; ++row) {
-        const std::vector<bool> levels = rowLevels(row, inputs);
-        const auto outputs = evaluateRow(s, points, levels);
-        if (!outputs) {
-            out.flush();
-            printError(err, QStringLiteral("row %1 (%2) did not settle within %3 passes")
-                                .arg(row + 1)
-                                .arg(rowFields(levels, {}).join(QLatin1Char(',')))
-                                .arg(kMaxSettlePasses));
-            return ExitUnsettled;
-        }
-        out << csvLine(rowFields(levels, *outputs)).toStdString() << '\n';
-    }
-    return ExitOk;
+    const bool settled = writeRows(
+        s, points, std::size_t(1) << inputs,
+        [inputs](std::size_t first, int count, std::vector<std::uint64_t>& words) {
+            tableRowInputs(inputs, first, count, words);
+        },
+        [](std::size_t row) { return QStringLiteral("row %1").arg(row + 1); }, out, err);
+    return settled ? ExitOk : ExitUnsettled;
 }
 
 // The document format of a file name's extension: 1 binary (.kvb), 2 text (.kvs), else 0.
@@ -109,7 +140,31 @@ int formatOfName(const QString& path) {
     return 0;
 }
 
-int convert(Session& session, const QString& target) {
+bool isVerilogName(const QString& path) {
+    return QFileInfo(path).suffix().toLower() == QLatin1String("v");
+}
+
+// convert FILE OUT.v: the circuit as a structural Verilog module named after OUT.
+int convertToVerilog(Session& session, const QString& target, std::ostream& err) {
+    const VerilogModule module =
+        verilogModule(*session.state, QFileInfo(target).completeBaseName());
+    if (module.hasLoop)
+        printError(err, QStringLiteral("warning: the circuit has a feedback loop; a Verilog "
+                                       "simulator orders the loop by its own rules, so its "
+                                       "levels may differ from Korvane's passes"));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(module.text) != module.text.size() ||
+        !file.commit()) {
+        printError(
+            err, QStringLiteral("error: cannot write \"%1\": %2").arg(target, file.errorString()));
+        return ExitFileError;
+    }
+    return ExitOk;
+}
+
+int convert(Session& session, const QString& target, std::ostream& err) {
+    if (isVerilogName(target))
+        return convertToVerilog(session, target, err);
     State& s = *session.state;
     s.fileFormat = formatOfName(target);
     return SaveScheme(s, target) ? ExitOk : ExitFileError;
@@ -143,17 +198,29 @@ std::optional<QString> readExpected(const QString& path, std::ostream& err) {
     return decodeCsvBytes(data);
 }
 
-int check(Session& session, const QString& expectedPath, std::ostream& out, std::ostream& err) {
-    State& s = *session.state;
-    const auto text = readExpected(expectedPath, err);
-    if (!text)
-        return ExitFileError;
+// The rows of a CSV file matched against the circuit's points; a usage error is printed.
+std::optional<ExpectedTable> readTable(const State& s, const Points& points, const QString& path,
+                                       Columns columns, std::ostream& err, int* exitCode) {
+    const auto text = readExpected(path, err);
+    if (!text) {
+        *exitCode = ExitFileError;
+        return std::nullopt;
+    }
     QString error;
     const auto records = parseCsv(*text, &error);
+    auto table = records ? matchExpectedTable(s, points, *records, &error, columns) : std::nullopt;
+    if (!table)
+        *exitCode = usageError(err, path + QStringLiteral(": ") + error);
+    return table;
+}
+
+int check(Session& session, const QString& expectedPath, std::ostream& out, std::ostream& err) {
+    State& s = *session.state;
     const Points points = pointsOf(s);
-    const auto expected = records ? matchExpectedTable(s, points, *records, &error) : std::nullopt;
+    int code = ExitOk;
+    const auto expected = readTable(s, points, expectedPath, Columns::InputsAndOutputs, err, &code);
     if (!expected)
-        return usageError(err, expectedPath + QStringLiteral(": ") + error);
+        return code;
     const CheckResult result = gradeExpectedTable(s, points, *expected, out);
     if (result.unsettled > 0) {
         out.flush();
@@ -163,6 +230,25 @@ int check(Session& session, const QString& expectedPath, std::ostream& out, std:
         return ExitUnsettled;
     }
     return result.matching == result.rows ? ExitOk : ExitDiffers;
+}
+
+// simulate --vectors: every row of the table, printed as `table` prints its rows.
+int simulateVectors(Session& session, const QString& path, std::ostream& out, std::ostream& err) {
+    State& s = *session.state;
+    const Points points = pointsOf(s);
+    int code = ExitOk;
+    const auto vectors = readTable(s, points, path, Columns::InputsOnly, err, &code);
+    if (!vectors)
+        return code;
+    out << csvLine(tableHeader(s, points)).toStdString() << '\n';
+    const bool settled = writeRows(
+        s, points, vectors->rows.size(),
+        [&](std::size_t first, int count, std::vector<std::uint64_t>& words) {
+            expectedRowInputs(*vectors, first, count, words);
+        },
+        [&](std::size_t row) { return QStringLiteral("line %1").arg(vectors->rows[row].line); },
+        out, err);
+    return settled ? ExitOk : ExitUnsettled;
 }
 
 } // namespace
@@ -188,8 +274,10 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
     }
 
     const QString& command = cmd->command;
-    if (command == QLatin1String("convert") && formatOfName(cmd->files.at(1)) == 0)
-        return usageError(err, QStringLiteral("\"%1\": the output name must end in .kvb or .kvs")
+    if (command == QLatin1String("convert") && formatOfName(cmd->files.at(1)) == 0 &&
+        !isVerilogName(cmd->files.at(1)))
+        return usageError(err, QStringLiteral("\"%1\": the output name must end in .kvb, .kvs "
+                                              "or .v")
                                    .arg(cmd->files.at(1)));
 
     Session session(err, cmd->yes);
@@ -202,7 +290,7 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
     if (command == QLatin1String("table"))
         return table(session, out, err);
     if (command == QLatin1String("convert"))
-        return convert(session, cmd->files.at(1));
+        return convert(session, cmd->files.at(1), err);
     if (command == QLatin1String("export"))
         return exportPicture(session, cmd->files.at(1));
     return check(session, cmd->files.at(1), out, err);

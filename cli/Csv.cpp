@@ -37,78 +37,107 @@ QString csvLine(const QStringList& fields) {
     return out.join(QLatin1Char(','));
 }
 
-std::optional<std::vector<CsvRecord>> parseCsv(const QString& text, QString* error) {
-    std::vector<CsvRecord> records;
-    qsizetype i = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
-    const qsizetype n = text.size();
-    int line = 1;
-    auto atLineEnd = [&](qsizetype at) {
-        return at >= n || text.at(at) == QLatin1Char('\n') || text.at(at) == QLatin1Char('\r');
-    };
-    // Steps over one line end at `at` (CR LF counts as one) and returns the next position.
-    auto skipLineEnd = [&](qsizetype at) {
-        if (at < n && text.at(at) == QLatin1Char('\r') && at + 1 < n &&
-            text.at(at + 1) == QLatin1Char('\n'))
-            ++at;
-        ++line;
-        return at + 1;
-    };
+QStringList CsvTable::fields(std::size_t r) const {
+    QStringList out;
+    for (int k = 0, n = fieldCount(r); k < n; ++k)
+        out.append(field(r, k).toString());
+    return out;
+}
 
-    while (i < n) {
-        if (atLineEnd(i)) { // a blank line
-            i = skipLineEnd(i);
-            continue;
-        }
-        CsvRecord record;
-        record.line = line;
-        for (;;) {
-            QString field;
-            if (i < n && text.at(i) == QLatin1Char('"')) {
-                const int opened = line;
-                ++i;
-                for (;;) {
-                    if (i >= n) {
-                        *error =
-                            QStringLiteral("line %1: a quoted field is not closed").arg(opened);
-                        return std::nullopt;
-                    }
-                    const QChar c = text.at(i);
-                    if (c == QLatin1Char('"')) {
-                        if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-                            field += c;
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
-                    }
-                    if (c == QLatin1Char('\n') ||
-                        (c == QLatin1Char('\r') &&
-                         !(i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))))
-                        ++line;
-                    field += c;
-                    ++i;
-                }
-                if (!atLineEnd(i) && text.at(i) != QLatin1Char(',')) {
-                    *error = QStringLiteral("line %1: text after a closing quote").arg(line);
-                    return std::nullopt;
-                }
-            } else {
-                while (!atLineEnd(i) && text.at(i) != QLatin1Char(','))
-                    field += text.at(i++);
-            }
-            record.fields.append(field);
-            if (i < n && text.at(i) == QLatin1Char(',')) {
-                ++i;
-                continue; // a comma at the line end leaves one more, empty field
-            }
-            break;
-        }
-        records.push_back(std::move(record));
-        if (i < n)
-            i = skipLineEnd(i);
+// One pass over the text; the fields' text goes into the table's one string.
+class CsvParser {
+public:
+    explicit CsvParser(QStringView text) : p_(text.data()), end_(text.data() + text.size()) {
+        table_.text_.reserve(text.size());
     }
-    return records;
+
+    std::optional<CsvTable> parse(QString* error) {
+        if (p_ < end_ && *p_ == QChar(0xFEFF))
+            ++p_;
+        while (p_ < end_) {
+            if (atLineEnd()) { // a blank line
+                skipLineEnd();
+                continue;
+            }
+            table_.recordFirst_.push_back(std::uint32_t(table_.fieldEnd_.size()));
+            table_.lines_.push_back(line_);
+            for (;;) {
+                if (p_ < end_ && *p_ == u'"') {
+                    if (!quotedField(error))
+                        return std::nullopt;
+                } else {
+                    const QChar* start = p_;
+                    while (!atLineEnd() && *p_ != u',')
+                        ++p_;
+                    table_.text_.append(start, p_ - start);
+                }
+                table_.fieldEnd_.push_back(std::uint32_t(table_.text_.size()));
+                if (p_ < end_ && *p_ == u',') {
+                    ++p_;
+                    continue; // a comma at the line end leaves one more, empty field
+                }
+                break;
+            }
+            if (p_ < end_)
+                skipLineEnd();
+        }
+        return std::move(table_);
+    }
+
+private:
+    bool atLineEnd() const { return p_ >= end_ || *p_ == u'\n' || *p_ == u'\r'; }
+
+    // Steps over one line end (CR LF counts as one).
+    void skipLineEnd() {
+        if (*p_ == u'\r' && p_ + 1 < end_ && p_[1] == u'\n')
+            ++p_;
+        ++p_;
+        ++line_;
+    }
+
+    bool quotedField(QString* error) {
+        const int opened = line_;
+        ++p_;
+        const QChar* start = p_;
+        for (;;) {
+            if (p_ >= end_) {
+                *error = QStringLiteral("line %1: a quoted field is not closed").arg(opened);
+                return false;
+            }
+            const QChar c = *p_;
+            if (c == u'"') {
+                table_.text_.append(start, p_ - start);
+                if (p_ + 1 < end_ && p_[1] == u'"') { // a doubled quote stands for one
+                    start = ++p_;
+                    ++p_;
+                    continue;
+                }
+                ++p_;
+                break;
+            }
+            if (c == u'\n' || (c == u'\r' && !(p_ + 1 < end_ && p_[1] == u'\n')))
+                ++line_;
+            ++p_;
+        }
+        if (!atLineEnd() && *p_ != u',') {
+            *error = QStringLiteral("line %1: text after a closing quote").arg(line_);
+            return false;
+        }
+        return true;
+    }
+
+    const QChar* p_;
+    const QChar* end_;
+    int line_ = 1;
+    CsvTable table_;
+};
+
+std::optional<CsvTable> parseCsv(QStringView text, QString* error) {
+    if (std::uint64_t(text.size()) >= std::uint64_t(UINT32_MAX)) {
+        *error = QStringLiteral("the table is too large");
+        return std::nullopt;
+    }
+    return CsvParser(text).parse(error);
 }
 
 } // namespace korvane::cli

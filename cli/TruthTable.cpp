@@ -2,6 +2,7 @@
 
 #include "Settle.h"
 #include "model/State.h"
+#include "sim/RowEvaluator.h"
 
 namespace korvane::cli {
 
@@ -36,6 +37,56 @@ QStringList rowFields(const std::vector<bool>& inputs, const std::vector<bool>& 
     for (const bool b : outputs)
         fields.append(b ? QStringLiteral("1") : QStringLiteral("0"));
     return fields;
+}
+
+void RowOutcome::appendCsv(std::string& out) const {
+    const std::size_t inputs = inputWords.size();
+    const std::size_t fields = inputs + outputWords.size();
+    if (fields == 0) {
+        out += '\n';
+        return;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + 2 * fields);
+    char* p = out.data() + at;
+    for (std::size_t k = 0; k < inputs; ++k) {
+        *p++ = char('0' + input(k));
+        *p++ = ',';
+    }
+    for (std::size_t k = 0; k < outputWords.size(); ++k) {
+        *p++ = char('0' + output(k));
+        *p++ = ',';
+    }
+    p[-1] = '\n';
+}
+
+void evaluateRows(const State& s, const Points& points, std::size_t rows, const RowInputs& inputs,
+                  const RowDone& done) {
+    RowEvaluator evaluator(s, points.inputs, points.outputs, kMaxSettlePasses);
+    RowEvaluator::Batch batch;
+    for (std::size_t first = 0; first < rows; first += 64) {
+        batch.rows = int(std::min<std::size_t>(64, rows - first));
+        batch.inputs.assign(points.inputs.size(), 0);
+        inputs(first, batch.rows, batch.inputs);
+        evaluator.evaluate(batch);
+        for (int r = 0; r < batch.rows; ++r) {
+            const RowOutcome outcome{first + std::size_t(r), batch.inputs, batch.outputs, r,
+                                     ((batch.unsettled >> r) & 1U) == 0};
+            if (!done(outcome))
+                return;
+        }
+    }
+}
+
+void tableRowInputs(int inputCount, std::size_t first, int count,
+                    std::vector<std::uint64_t>& words) {
+    for (int k = 0; k < inputCount; ++k) {
+        const int shift = inputCount - 1 - k;
+        std::uint64_t word = 0;
+        for (int r = 0; r < count; ++r)
+            word |= std::uint64_t(((first + std::size_t(r)) >> shift) & 1U) << r;
+        words[std::size_t(k)] = word;
+    }
 }
 
 } // namespace korvane::cli

@@ -17,8 +17,8 @@ struct Column {
     int index; // into Points::inputs or Points::outputs
 };
 
-std::optional<bool> level(const QString& field) {
-    const QString t = field.trimmed();
+std::optional<bool> level(QStringView field) {
+    const QStringView t = field.trimmed();
     if (t == QLatin1String("0"))
         return false;
     if (t == QLatin1String("1"))
@@ -43,8 +43,8 @@ QString levelsText(const State& s, const std::vector<int>& slotList,
 } // namespace
 
 std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& points,
-                                                const std::vector<CsvRecord>& records,
-                                                QString* error) {
+                                                const CsvTable& records, QString* error,
+                                                Columns kinds) {
     QString ignored;
     if (!error)
         error = &ignored;
@@ -58,12 +58,12 @@ std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& po
         const QString& name = s.elements[points.inputs[k]].name;
         byName[name].push_back({Side::Input, int(k)});
     }
-    for (std::size_t k = 0; k < points.outputs.size(); ++k) {
+    for (std::size_t k = 0; kinds == Columns::InputsAndOutputs && k < points.outputs.size(); ++k) {
         const QString& name = s.elements[points.outputs[k]].name;
         byName[name].push_back({Side::Output, int(k)});
     }
 
-    const QStringList& header = records.front().fields;
+    const QStringList header = records.fields(0);
     QHash<QString, int> seen;
     std::vector<Column> columns;
     std::vector<int> inputColumn(points.inputs.size(), -1);
@@ -73,11 +73,13 @@ std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& po
         const int occurrence = seen[name]++;
         const auto found = byName.constFind(name);
         if (found == byName.cend() || occurrence >= int(found->size())) {
-            *error =
-                occurrence == 0
-                    ? QStringLiteral("column %1 names no input or output point").arg(quoted(name))
-                    : QStringLiteral("more columns named %1 than points with that name")
-                          .arg(quoted(name));
+            *error = occurrence == 0
+                         ? QStringLiteral("column %1 names no input %2point")
+                               .arg(quoted(name), kinds == Columns::InputsAndOutputs
+                                                      ? QStringLiteral("or output ")
+                                                      : QString())
+                         : QStringLiteral("more columns named %1 than points with that name")
+                               .arg(quoted(name));
             return std::nullopt;
         }
         const Column column = (*found)[std::size_t(occurrence)];
@@ -95,24 +97,25 @@ std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& po
         }
     }
 
+    table.rows.reserve(records.size() - 1);
     for (std::size_t r = 1; r < records.size(); ++r) {
-        const CsvRecord& record = records[r];
-        if (record.fields.size() != header.size()) {
+        const int line = records.line(r);
+        if (records.fieldCount(r) != header.size()) {
             *error = QStringLiteral("line %1: %2 fields where the header has %3")
-                         .arg(record.line)
-                         .arg(record.fields.size())
+                         .arg(line)
+                         .arg(records.fieldCount(r))
                          .arg(header.size());
             return std::nullopt;
         }
         ExpectedTable::Row row;
-        row.line = record.line;
+        row.line = line;
         row.inputs.resize(points.inputs.size());
         for (int c = 0; c < header.size(); ++c) {
-            const auto value = level(record.fields.at(c));
+            const auto value = level(records.field(r, c));
             if (!value) {
                 *error = QStringLiteral("line %1: %2 is not 0 or 1")
-                             .arg(record.line)
-                             .arg(quoted(record.fields.at(c)));
+                             .arg(line)
+                             .arg(quoted(records.field(r, c).toString()));
                 return std::nullopt;
             }
             if (columns[std::size_t(c)].side == Side::Input)
@@ -125,35 +128,51 @@ std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& po
     return table;
 }
 
-CheckResult gradeExpectedTable(State& s, const Points& points, const ExpectedTable& expected,
+void expectedRowInputs(const ExpectedTable& table, std::size_t first, int count,
+                       std::vector<std::uint64_t>& words) {
+    for (int r = 0; r < count; ++r) {
+        const std::vector<bool>& levels = table.rows[first + std::size_t(r)].inputs;
+        for (std::size_t k = 0; k < levels.size(); ++k)
+            words[k] |= std::uint64_t(levels[k]) << r;
+    }
+}
+
+CheckResult gradeExpectedTable(const State& s, const Points& points, const ExpectedTable& expected,
                                std::ostream& out) {
     std::vector<int> gradedSlots;
     for (const int k : expected.outputs)
         gradedSlots.push_back(points.outputs[std::size_t(k)]);
 
     CheckResult result;
-    for (const ExpectedTable::Row& row : expected.rows) {
-        ++result.rows;
-        const auto actual = evaluateRow(s, points, row.inputs);
-        std::vector<bool> graded;
-        if (actual)
+    std::vector<bool> graded;
+    evaluateRows(
+        s, points, expected.rows.size(),
+        [&](std::size_t first, int count, std::vector<std::uint64_t>& words) {
+            expectedRowInputs(expected, first, count, words);
+        },
+        [&](const RowOutcome& outcome) {
+            const ExpectedTable::Row& row = expected.rows[outcome.row];
+            ++result.rows;
+            graded.clear();
             for (const int k : expected.outputs)
-                graded.push_back((*actual)[std::size_t(k)]);
-        if (actual && graded == row.outputs) {
-            ++result.matching;
-            continue;
-        }
-        QString line = QStringLiteral("line %1: ").arg(row.line) +
-                       levelsText(s, points.inputs, row.inputs) + QStringLiteral(": expected ") +
-                       levelsText(s, gradedSlots, row.outputs) + QStringLiteral("; actual ");
-        if (actual) {
-            line += levelsText(s, gradedSlots, graded);
-        } else {
-            ++result.unsettled;
-            line += QStringLiteral("did not settle within %1 passes").arg(kMaxSettlePasses);
-        }
-        out << line.toStdString() << '\n';
-    }
+                graded.push_back(outcome.output(std::size_t(k)));
+            if (outcome.settled && graded == row.outputs) {
+                ++result.matching;
+                return true;
+            }
+            QString line = QStringLiteral("line %1: ").arg(row.line) +
+                           levelsText(s, points.inputs, row.inputs) +
+                           QStringLiteral(": expected ") + levelsText(s, gradedSlots, row.outputs) +
+                           QStringLiteral("; actual ");
+            if (outcome.settled) {
+                line += levelsText(s, gradedSlots, graded);
+            } else {
+                ++result.unsettled;
+                line += QStringLiteral("did not settle within %1 passes").arg(kMaxSettlePasses);
+            }
+            out << line.toStdString() << '\n';
+            return true;
+        });
     out << result.matching << " of " << result.rows << " rows match\n";
     return result;
 }

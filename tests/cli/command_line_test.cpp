@@ -50,10 +50,24 @@ TEST(HelpText, EachCommandHasItsOwnHelpListingOnlyItsOptions) {
         EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: korvane-cli %1 ").arg(command)));
         EXPECT_TRUE(help.contains("--yes")) << command;
         EXPECT_EQ(help.contains("--set"), command == QLatin1String("simulate")) << command;
+        EXPECT_EQ(help.contains("--vectors"), command == QLatin1String("simulate")) << command;
         EXPECT_FALSE(help.contains("korvane-cli [options]")) << command;
     }
     EXPECT_EQ(helpText("frob"), general);
     EXPECT_TRUE(versionText().startsWith("korvane-cli "));
+}
+
+TEST(ParseCommandLine, VectorsIsAnOptionOfSimulateAlone) {
+    QString error;
+    const auto line = parseCommandLine({"simulate", "c.kvs", "--vectors", "in.csv"}, &error);
+    ASSERT_TRUE(line) << error.toStdString();
+    EXPECT_EQ(line->vectors, QString("in.csv"));
+    EXPECT_FALSE(parseCommandLine({"table", "c.kvs", "--vectors=in.csv"}, &error));
+    EXPECT_TRUE(error.contains("table takes no --vectors")) << error.toStdString();
+    EXPECT_FALSE(
+        parseCommandLine({"simulate", "c.kvs", "--vectors=in.csv", "--ticks", "2"}, &error));
+    EXPECT_FALSE(
+        parseCommandLine({"simulate", "c.kvs", "--vectors=in.csv", "--set", "A=1"}, &error));
 }
 
 TEST(ParseCommandLine, EveryCommandTakesItsFiles) {

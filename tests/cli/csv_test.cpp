@@ -35,10 +35,10 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
         EXPECT_EQ(csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
 }
 
-QList<QStringList> fieldsOf(const std::vector<CsvRecord>& records) {
+QList<QStringList> fieldsOf(const CsvTable& records) {
     QList<QStringList> out;
-    for (const CsvRecord& r : records)
-        out.append(r.fields);
+    for (std::size_t r = 0; r < records.size(); ++r)
+        out.append(records.fields(r));
     return out;
 }
 
@@ -61,6 +61,16 @@ TEST(ParseCsv, RecordsAndFields) {
         {",\n", {{"", ""}}},
         {"\"\"\n", {{""}}},
         {" a , b \n", {{" a ", " b "}}},
+        {"a,b\r\n1,0\r\n", {{"a", "b"}, {"1", "0"}}},
+        {"a\r\n\r\n\r\n1", {{"a"}, {"1"}}},
+        {"\xEF\xBB\xBF\"q\",b\r\n", {{"q", "b"}}},
+        {"\"\"\"\"\"\",\"x\"\"\"\n", {{"\"\"", "x\""}}},
+        {"\"a\rb\"\r", {{"a\rb"}}},
+        {"a\xEF\xBB\xBF\n", {{"a\xEF\xBB\xBF"}}}, // a mark inside the text is text
+        {"x,\"\"", {{"x", ""}}},
+        {"a,b", {{"a", "b"}}},
+        {"", {}},
+        {"\xEF\xBB\xBF", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -76,17 +86,23 @@ TEST(ParseCsv, LineNumbersCountBlankLinesAndBreaksInsideQuotes) {
     const auto records = parseCsv(QStringLiteral("h\n\n\"x\ny\"\n1\r\n"), &error);
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), 3u);
-    EXPECT_EQ((*records)[0].line, 1);
-    EXPECT_EQ((*records)[1].line, 3);
-    EXPECT_EQ((*records)[2].line, 5);
+    EXPECT_EQ(records->line(0), 1);
+    EXPECT_EQ(records->line(1), 3);
+    EXPECT_EQ(records->line(2), 5);
 }
 
 TEST(ParseCsv, MalformedQuotesAreErrors) {
-    const char* texts[] = {"\"open\n", "a,\"b\"c\n", "\"a\"\"\n"};
-    for (const char* text : texts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"open\n", "line 1: a quoted field is not closed"},
+        {"a,\"b\"c\n", "line 1: text after a closing quote"},
+        {"\"a\"\"\n", "line 1: a quoted field is not closed"},
+        {"h\r\n\"x\r\ny\" z\n", "line 3: text after a closing quote"},
+        {"h\n\n\"x\ny", "line 3: a quoted field is not closed"},
+    };
+    for (const auto& [text, message] : cases) {
         QString error;
         EXPECT_FALSE(parseCsv(QString::fromUtf8(text), &error)) << text;
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, QString::fromUtf8(message)) << text;
     }
 }
 
@@ -96,8 +112,8 @@ TEST(ParseCsv, ReadsBackWhatCsvLineWrites) {
     const auto records = parseCsv(csvLine(fields) + QStringLiteral("\n") + csvLine({"1"}), &error);
     ASSERT_TRUE(records) << error.toStdString();
     ASSERT_EQ(records->size(), 2u);
-    EXPECT_EQ((*records)[0].fields, fields);
-    EXPECT_EQ((*records)[1].fields, QStringList{"1"});
+    EXPECT_EQ(records->fields(0), fields);
+    EXPECT_EQ(records->fields(1), QStringList{"1"});
 }
 
 } // namespace

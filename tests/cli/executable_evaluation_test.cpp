@@ -3,6 +3,7 @@
 #include "files/SchemeTestSupport.h"
 
 #include <QTemporaryDir>
+#include <tuple>
 
 namespace korvane::test {
 namespace {
@@ -111,6 +112,111 @@ TEST(CliTable, MoreThanSixteenInputsIsAUsageError) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_TRUE(run.errText().contains("17 input points")) << run.err.data();
+}
+
+class CliVectors : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    CliRun vectors(const QString& circuit, const QByteArray& rows) {
+        const QString path = dir.filePath("in.csv");
+        writeBytes(path, rows);
+        return runCli({"simulate", circuit, "--vectors", path});
+    }
+};
+
+QString examplePath(const char* name) {
+    return QStringLiteral(KORVANE_TEST_DATA "/../../examples/") + QString::fromUtf8(name);
+}
+
+TEST_F(CliVectors, TheTablesRowsGiveTheTable) {
+    // The input columns of each table, fed back in the table's order, give the same text.
+    const std::tuple<QString, QByteArray, int> cases[] = {
+        {testData("half_adder.kvs"), "A,B", 2},
+        {testData("odd_names.kvs"), "\"a, \"\"q\"\"\",\"b c\"", 2},
+        {examplePath("multiplexer_4to1.kvs"), "S1,S0,D0,D1,D2,D3", 6},
+        {examplePath("majority_reversed.kvs"), "C,B,A", 3}, // stored in reverse
+    };
+    for (const auto& [circuit, header, inputs] : cases) {
+        SCOPED_TRACE(circuit.toStdString());
+        const CliRun table = runCli({"table", circuit});
+        ASSERT_EQ(table.exitCode, 0);
+        QList<QByteArray> lines = table.out.split('\n');
+        lines.removeFirst(); // the header, whose names may hold commas
+        QByteArray rows = header + "\n";
+        for (const QByteArray& line : lines)
+            if (!line.isEmpty())
+                rows += line.split(',').mid(0, inputs).join(',') + "\n";
+        const CliRun run = vectors(circuit, rows);
+        EXPECT_EQ(run.exitCode, 0) << run.err.data();
+        EXPECT_EQ(run.out, table.out);
+    }
+}
+
+TEST_F(CliVectors, ColumnsByNameRowsInAnyOrderAndMoreThanSixteenInputs) {
+    const CliRun run = vectors(testData("half_adder.kvs"),
+                               "\xEF\xBB\xBF\"B\",A\r\n1,1\r\n\r\n 0 ,1\r\n1,1\r\n0,0");
+    EXPECT_EQ(run.exitCode, 0) << run.err.data();
+    EXPECT_EQ(run.outText(), "A,B,S,C\n1,1,0,1\n1,0,1,0\n1,1,0,1\n0,0,0,0\n");
+
+    // 20 input points driving a 20-input XOR: no table could list them.
+    QByteArray text = "!<KVSF>\n@Ver:1;\r\n";
+    QByteArray drivers;
+    QByteArray header;
+    for (int i = 0; i < 20; ++i) {
+        text += "0x1:I" + QByteArray::number(i) + ";0x2:" + QByteArray::number(i) +
+                ";0x3:InputType;0x13:20.;\r\n";
+        drivers += QByteArray::number(i) + ".";
+        header += (i ? "," : "") + QByteArray("I") + QByteArray::number(i);
+    }
+    text += "0x1:X;0x2:20;0x3:XorType;0x4:20;0x12:" + drivers + ";0x13:21.;\r\n";
+    text += "0x1:P;0x2:21;0x3:OutputType;0x4:1;0x12:20.;\r\n";
+    const QString wide = dir.filePath("wide.kvs");
+    writeBytes(wide, text);
+    QByteArray rows = header + "\n";
+    QByteArray expected = header + ",P\n";
+    for (int r = 0; r < 70; ++r) {
+        QByteArray row;
+        int ones = 0;
+        for (int i = 0; i < 20; ++i) {
+            const bool bit = (r * 7 + i * i) % 3 == 0;
+            ones += bit;
+            row += (i ? "," : "") + QByteArray(bit ? "1" : "0");
+        }
+        rows += row + "\n";
+        expected += row + (ones % 2 ? ",1\n" : ",0\n");
+    }
+    const CliRun wideRun = vectors(wide, rows);
+    EXPECT_EQ(wideRun.exitCode, 0) << wideRun.err.data();
+    EXPECT_EQ(wideRun.out, expected);
+}
+
+TEST_F(CliVectors, EachRowStartsFromTheStateThePreviousRowLeft) {
+    // The ring holds while EN is 0 and never settles once it is 1: the rows before the
+    // failing one are printed, then the message and exit 3, as table does.
+    const CliRun run = vectors(testData("not_ring.kvs"), "EN\n0\n0\n1\n0\n");
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.outText(), "EN,Q\n0,1\n0,1\n");
+    EXPECT_TRUE(run.errText().contains("line 4 (1) did not settle")) << run.err.data();
+}
+
+TEST_F(CliVectors, TablesThatDoNotFitAreUsageErrors) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"A,B,S\n0,0,0\n", "column \"S\" names no input point"},
+        {"A\n0\n", "no column for the input point \"B\""},
+        {"A,B\n0,2\n", "line 2: \"2\" is not 0 or 1"},
+        {"A,B\n0\n", "line 2: 1 fields where the header has 2"},
+        {"A,\"B\n", "a quoted field is not closed"},
+    };
+    for (const auto& [rows, message] : cases) {
+        SCOPED_TRACE(rows);
+        const CliRun run = vectors(testData("half_adder.kvs"), rows);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.errText().contains(message)) << run.err.data();
+    }
+    EXPECT_EQ(runCli({"simulate", testData("half_adder.kvs"), "--vectors", dir.filePath("no.csv")})
+                  .exitCode,
+              1);
 }
 
 class CliCheck : public ::testing::Test {

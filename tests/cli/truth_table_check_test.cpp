@@ -13,11 +13,11 @@ using test::FakeUi;
 using test::place;
 using test::wire;
 
-std::vector<CsvRecord> csv(const char* text) {
+CsvTable csv(const char* text) {
     QString error;
     auto records = parseCsv(QString::fromUtf8(text), &error);
     EXPECT_TRUE(records) << error.toStdString();
-    return records ? *records : std::vector<CsvRecord>{};
+    return records ? *records : CsvTable{};
 }
 
 TEST(RowLevels, FirstInputIsTheMostSignificantBit) {
