@@ -1,0 +1,82 @@
+#include "VerilogExport.h"
+#include "files/SchemeTestSupport.h"
+#include "support/FakeUi.h"
+
+namespace korvane::cli {
+namespace {
+
+using test::FakeUi;
+using test::place;
+using test::wire;
+
+TEST(VerilogIdentifier, NamesBecomeLegalIdentifiers) {
+    const std::pair<QString, const char*> cases[] = {
+        {"A", "A"},        {"carry_out$1", "carry_out$1"},
+        {"b c", "b_c"},    {"o,1", "o_1"},
+        {"1st", "_1st"},   {"$x", "_$x"},
+        {"", "n"},         {"Вход", "____"},
+        {"and", "and_"},   {"module", "module_"},
+        {"wire", "wire_"}, {"a\nb", "a_b"},
+    };
+    for (const auto& [name, id] : cases)
+        EXPECT_EQ(verilogIdentifier(name), QString::fromUtf8(id)) << name.toStdString();
+}
+
+TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
+    FakeUi ui;
+    State s(ui);
+    const int a = place(s, 0, InputType, "a", 0, 0, 0);
+    const int b = place(s, 1, InputType, "a", 0, 0, 0); // the same name twice
+    const int nand = place(s, 2, AndType, "and", 0, 0, 3);
+    const int nor = place(s, 3, OrType, "G 1", 0, 0, 2);
+    const int lone = place(s, 4, XorType, "x", 0, 0, 2);
+    place(s, 5, OrType, "none", 0, 0, 2); // nothing connected
+    const int idle = place(s, 6, NotType, "idle", 0, 0, 1);
+    const int y = place(s, 7, OutputType, "y", 0, 0, 1);
+    const int z = place(s, 8, OutputType, "z", 0, 0, 1);
+    s.elements[nand].inverted = s.elements[nor].inverted = true;
+    s.elements[idle].value = true;
+    wire(s, a, nand);
+    wire(s, b, nand);
+    s.elements[nand].inputs[2] = QStringLiteral("no such id");
+    wire(s, nand, nor);
+    wire(s, idle, nor);
+    wire(s, a, lone);
+    wire(s, nor, y);
+    wire(s, lone, z);
+
+    const VerilogModule module = verilogModule(s, QStringLiteral("my circuit"));
+    EXPECT_FALSE(module.hasLoop);
+    EXPECT_EQ(QString::fromUtf8(module.text), "// Written by korvane-cli from a Korvane document.\n"
+                                              "module my_circuit(a, a_2, y, z);\n"
+                                              "  input a;\n"
+                                              "  input a_2;\n"
+                                              "  output y;\n"
+                                              "  output z;\n"
+                                              "  wire and_;\n"
+                                              "  wire G_1;\n"
+                                              "  wire x;\n"
+                                              "  wire none;\n"
+                                              "  wire idle;\n"
+                                              "  assign idle = 1'b1;\n"
+                                              "  nand (and_, a, a_2, 1'b0);\n"
+                                              "  nor (G_1, and_, idle);\n"
+                                              "  buf (x, a);\n"
+                                              "  assign none = 1'b0;\n"
+                                              "  buf (y, G_1);\n"
+                                              "  buf (z, x);\n"
+                                              "endmodule\n");
+}
+
+TEST(VerilogModule, AFeedbackLoopIsReported) {
+    FakeUi ui;
+    State s(ui);
+    const int gate = place(s, 0, NotType, "n", 0, 0, 1);
+    wire(s, gate, gate);
+    const VerilogModule module = verilogModule(s, QStringLiteral("ring"));
+    EXPECT_TRUE(module.hasLoop);
+    EXPECT_TRUE(module.text.contains("  not (n, n);\n")) << module.text.constData();
+}
+
+} // namespace
+} // namespace korvane::cli
