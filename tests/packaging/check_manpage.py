@@ -10,8 +10,9 @@ import re
 import subprocess
 import sys
 
+# The program's --help must answer without a display.
 ENV = dict(os.environ, LC_ALL="C.UTF-8", MANROFFSEQ="", MANWIDTH="80", MANPAGER="cat",
-           PAGER="cat")
+           PAGER="cat", QT_QPA_PLATFORM="offscreen")
 
 
 def rendered(page):
