@@ -7,6 +7,7 @@
 #include "WorstCaseScheme.h"
 #include "files/BinarySchemeWriter.h"
 #include "model/State.h"
+#include "view/Evaluation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,11 +25,13 @@ struct Document {
     Document() { buildWorstCaseScheme(s); }
 };
 
-// One evaluation pass with the check whether it changed a level.
+// One pass of the settling loop: the editor's pass on a kept netlist, which reports whether
+// a level changed.
 void SettleStep(benchmark::State& bench) {
     Document doc;
+    NetlistCache netlist;
     for (auto _ : bench)
-        benchmark::DoNotOptimize(cli::settle(doc.s, 1));
+        benchmark::DoNotOptimize(EvaluationPass(doc.s, netlist));
 }
 BENCHMARK(SettleStep)->Unit(benchmark::kMicrosecond);
 

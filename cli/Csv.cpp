@@ -47,8 +47,13 @@ QStringList CsvTable::fields(std::size_t r) const {
 // One pass over the text; the fields' text goes into the table's one string.
 class CsvParser {
 public:
+    // The fields' text is never longer than the whole text: write it into a string of that
+    // size and cut it to what was written at the end.
     explicit CsvParser(QStringView text) : p_(text.data()), end_(text.data() + text.size()) {
-        table_.text_.reserve(text.size());
+        table_.text_.resize(text.size());
+        table_.fieldEnd_.reserve(std::size_t(text.size()) / 2 + 1); // a field and a comma
+        out_ = table_.text_.data();
+        first_ = out_;
     }
 
     std::optional<CsvTable> parse(QString* error) {
@@ -66,12 +71,10 @@ public:
                     if (!quotedField(error))
                         return std::nullopt;
                 } else {
-                    const QChar* start = p_;
                     while (!atLineEnd() && *p_ != u',')
-                        ++p_;
-                    table_.text_.append(start, p_ - start);
+                        *out_++ = *p_++;
                 }
-                table_.fieldEnd_.push_back(std::uint32_t(table_.text_.size()));
+                table_.fieldEnd_.push_back(std::uint32_t(out_ - first_));
                 if (p_ < end_ && *p_ == u',') {
                     ++p_;
                     continue; // a comma at the line end leaves one more, empty field
@@ -81,6 +84,7 @@ public:
             if (p_ < end_)
                 skipLineEnd();
         }
+        table_.text_.truncate(out_ - first_);
         return std::move(table_);
     }
 
@@ -98,26 +102,22 @@ private:
     bool quotedField(QString* error) {
         const int opened = line_;
         ++p_;
-        const QChar* start = p_;
         for (;;) {
             if (p_ >= end_) {
                 *error = QStringLiteral("line %1: a quoted field is not closed").arg(opened);
                 return false;
             }
-            const QChar c = *p_;
+            const QChar c = *p_++;
             if (c == u'"') {
-                table_.text_.append(start, p_ - start);
-                if (p_ + 1 < end_ && p_[1] == u'"') { // a doubled quote stands for one
-                    start = ++p_;
-                    ++p_;
+                if (p_ < end_ && *p_ == u'"') { // a doubled quote stands for one
+                    *out_++ = *p_++;
                     continue;
                 }
-                ++p_;
                 break;
             }
-            if (c == u'\n' || (c == u'\r' && !(p_ + 1 < end_ && p_[1] == u'\n')))
+            if (c == u'\n' || (c == u'\r' && !(p_ < end_ && *p_ == u'\n')))
                 ++line_;
-            ++p_;
+            *out_++ = c;
         }
         if (!atLineEnd() && *p_ != u',') {
             *error = QStringLiteral("line %1: text after a closing quote").arg(line_);
@@ -128,6 +128,8 @@ private:
 
     const QChar* p_;
     const QChar* end_;
+    QChar* out_;         // where the next character of a field goes
+    const QChar* first_; // the start of the fields' text
     int line_ = 1;
     CsvTable table_;
 };

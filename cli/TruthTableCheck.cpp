@@ -18,6 +18,8 @@ struct Column {
 };
 
 std::optional<bool> level(QStringView field) {
+    if (field.size() == 1 && (field[0] == u'0' || field[0] == u'1')) // the usual case
+        return field[0] == u'1';
     const QStringView t = field.trimmed();
     if (t == QLatin1String("0"))
         return false;

@@ -45,12 +45,13 @@ bool NetlistCache::matches(const State& s) const {
     }
     if (!same)
         return false;
-    // The same data and size means the same text: the copy keeps the data alive and shared,
-    // so nothing can have written to it in place.
-    const std::size_t n = strings_.size();
+    // The same data means the same text: the copy keeps the data alive and shared, so
+    // nothing can have written to it in place.
+    const std::size_t n = data_.size();
+    const QString* const* where = where_.data();
+    const QChar* const* data = data_.data();
     for (std::size_t k = 0; k < n; ++k)
-        same &= where_[k]->constData() == strings_[k].constData() &&
-                where_[k]->size() == strings_[k].size();
+        same &= where[k]->constData() == data[k];
     return same;
 }
 
@@ -58,6 +59,7 @@ void NetlistCache::remember(const State& s) {
     slots_.clear();
     strings_.clear();
     where_.clear();
+    data_.clear();
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
         used_[std::size_t(i)] = e.used;
@@ -67,6 +69,7 @@ void NetlistCache::remember(const State& s) {
         auto keep = [&](const QString& text) {
             strings_.push_back(text);
             where_.push_back(&text);
+            data_.push_back(strings_.back().constData());
         };
         keep(e.id);
         keep(e.type);

@@ -13,8 +13,9 @@ namespace korvane {
 // changed: a `used` flag, or of a used slot the id, the kind, the input count, the negation
 // or an input entry the pass reads. Nobody has to report edits: the cache keeps a copy of
 // each string it compiled from, and since Qt strings share their data until one is written,
-// a table string that still shares its data with the copy holds the same text. Checking is
-// a pointer comparison per string, far cheaper than compiling.
+// a table string that still shares its data with the copy holds the same text (any write to
+// a shared string gives it new data, and data the copy keeps cannot be reused). Checking is a
+// pointer comparison per string, far cheaper than compiling.
 class NetlistCache {
 public:
     const Netlist& netlistOf(const State& s);
@@ -36,8 +37,9 @@ private:
     Netlist netlist_;
     std::array<bool, kMaxElements> used_{};
     std::vector<SlotSeen> slots_;
-    std::vector<QString> strings_;      // copies of the strings compiled from
+    std::vector<QString> strings_;      // copies of the strings compiled from, kept alive
     std::vector<const QString*> where_; // the table strings they were copied from
+    std::vector<const QChar*> data_;    // the copies' data
 };
 
 } // namespace korvane
