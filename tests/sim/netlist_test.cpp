@@ -177,7 +177,12 @@ TEST_F(CompiledNetlist, RowsGiveTheLevelsOfSettlingRowAfterRow) {
         randomDocument(s, rng, {seed % 2 == 0, seed % 3 == 0});
         copyTable(s, reference);
         const std::vector<int> inputs = slotsOfKind(s, InputType);
-        const std::vector<int> outputs = slotsOfKind(s, OutputType);
+        // Every used slot is read back, so that every level is compared, not only the
+        // output points'.
+        std::vector<int> outputs;
+        for (int i = 0; i < kMaxElements; ++i)
+            if (s.elements[i].used)
+                outputs.push_back(i);
         RowEvaluator evaluator(s, inputs, outputs, kMaxPasses);
         (evaluator.bitParallel() ? bitParallel : rowByRow) += 1;
         if (seed % 2 == 0 && seed % 3 != 0) { // wired in a random order, no damage
@@ -197,9 +202,12 @@ TEST_F(CompiledNetlist, RowsGiveTheLevelsOfSettlingRowAfterRow) {
                 const bool settled = referenceSettle(reference, kMaxPasses);
                 ASSERT_EQ((batch.unsettled & bit) == 0, settled)
                     << "seed " << seed << " row " << row;
-                for (std::size_t k = 0; k < outputs.size(); ++k)
-                    ASSERT_EQ((batch.outputs[k] & bit) != 0, reference.elements[outputs[k]].value)
-                        << "seed " << seed << " row " << row << " output " << k;
+                for (std::size_t k = 0; k < outputs.size(); ++k) {
+                    const elProp& e = reference.elements[outputs[k]];
+                    ASSERT_EQ((batch.outputs[k] & bit) != 0,
+                              e.type == InputType ? e.active : e.value)
+                        << "seed " << seed << " row " << row << " slot " << outputs[k];
+                }
             }
         }
     }
