@@ -42,9 +42,10 @@ constexpr CommandSpec kCommands[] = {
      "per input and output point and a gate primitive per gate; a circuit with a feedback "
      "loop is written with a warning, since a Verilog simulator orders the loop by its own "
      "rules)."},
-    {"export", "IN OUT.bmp", 2, Yes, "write the schematic as a BMP picture",
-     "Settles the circuit and writes the schematic of IN as a BMP picture, as the editor's "
-     "\"Сохранить схему как картинку\" does."},
+    {"export", "IN OUT", 2, Yes, "write the schematic as a BMP, PNG or SVG picture",
+     "Settles the circuit and writes the schematic of IN as a picture, as the editor's "
+     "\"Сохранить схему как картинку\" does; the format comes from the extension of OUT: .bmp, "
+     ".png (the same pixels) or .svg (shapes and text)."},
     {"check", "FILE EXPECTED.csv", 2, Yes, "compare the circuit with a truth table",
      "Evaluates the rows of EXPECTED.csv (a table in the layout of 'table': columns matched "
      "by name, any subset of rows, in any order) and prints each differing row, then \"M of N "

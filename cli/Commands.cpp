@@ -170,7 +170,7 @@ int convert(Session& session, const QString& target, std::ostream& err) {
     return SaveScheme(s, target) ? ExitOk : ExitFileError;
 }
 
-int exportPicture(Session& session, const QString& target) {
+int exportPicture(Session& session, const QString& target, PictureFormat format) {
     State& s = *session.state;
     if (s.usedCount() == 0) { // the menu command refuses an empty schematic
         s.ui.message(Window::Main, kNoElements, Icon::Warning);
@@ -179,7 +179,7 @@ int exportPicture(Session& session, const QString& target) {
     // The levels a user sees once the editor has run for a moment after opening the file.
     settle(s);
     QString error;
-    if (!writePicture(s, target, &error)) {
+    if (writePicture(s, target, format, &error) != PictureWrite::Written) {
         s.ui.message(Window::Main, error, Icon::Error);
         return ExitFileError;
     }
@@ -280,6 +280,12 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
                                               "or .v")
                                    .arg(cmd->files.at(1)));
 
+    const auto pictureFormat = pictureFormatOfName(cmd->files.value(1));
+    if (command == QLatin1String("export") && !pictureFormat)
+        return usageError(
+            err, QStringLiteral("\"%1\": the picture's name must end in .bmp, .png or .svg")
+                     .arg(cmd->files.at(1)));
+
     Session session(err, cmd->yes);
     if (!loadDocument(*session.state, cmd->files.at(0)))
         return ExitFileError;
@@ -292,7 +298,7 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
     if (command == QLatin1String("convert"))
         return convert(session, cmd->files.at(1), err);
     if (command == QLatin1String("export"))
-        return exportPicture(session, cmd->files.at(1));
+        return exportPicture(session, cmd->files.at(1), *pictureFormat);
     return check(session, cmd->files.at(1), out, err);
 }
 

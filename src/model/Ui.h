@@ -38,6 +38,14 @@ public:
     virtual ~FileHold() = default;
 };
 
+// A long task shown to the user, who may cancel it; it ends when destroyed.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // `done` of `total` units are finished; false once the user has cancelled.
+    virtual bool update(qint64 done, qint64 total) = 0;
+};
+
 // Everything the core shows the user or asks of the machine. The editor implements it
 // with Qt widgets; tests implement it with a recording fake.
 class Ui {
@@ -77,6 +85,10 @@ public:
     virtual std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) = 0;
 
     // --- Hooks into the shell; the defaults do nothing. ---
+
+    // Shows the progress of a long task with `text` and a cancel button, if it lasts; the
+    // evaluation and drawing tick pauses meanwhile. Null where nothing is shown.
+    virtual std::unique_ptr<Progress> startProgress(const QString& /*text*/) { return nullptr; }
 
     // The six selection commands of the main menu are enabled or disabled.
     virtual void selectionCommandsChanged(bool /*enabled*/) {}

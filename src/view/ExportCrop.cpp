@@ -3,28 +3,35 @@
 #include "model/State.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace korvane {
 
-QRect exportCrop(const State& s, int nameWidth) {
-    // Running values in 64 bits: coordinates from files are not range-checked.
-    qint64 left = 4, top = 4, right = 0, bottom = 0;
+std::optional<QRect> CropBox::toRect() const {
+    auto fits = [](qint64 v) { return v >= INT_MIN && v <= INT_MAX; };
+    if (!fits(left) || !fits(top) || !fits(right) || !fits(bottom) || !fits(width()) ||
+        !fits(height()) || width() <= 0 || height() <= 0)
+        return std::nullopt;
+    return QRect(int(left), int(top), int(width()), int(height()));
+}
+
+CropBox exportCrop(const State& s, int nameWidth) {
+    CropBox box{4, 4, 0, 0};
     for (const elProp& e : s.elements) {
         if (!e.used)
             continue;
-        if (e.x < left)
-            left = qint64(e.x) - 10;
-        right = std::max(right, qint64(e.x) + e.width);
-        if (e.y < top)
-            top = qint64(e.y) - 10;
-        bottom = std::max(bottom, qint64(e.y) + e.height);
+        if (e.x < box.left)
+            box.left = qint64(e.x) - 10;
+        box.right = std::max(box.right, qint64(e.x) + e.width);
+        if (e.y < box.top)
+            box.top = qint64(e.y) - 10;
+        box.bottom = std::max(box.bottom, qint64(e.y) + e.height);
     }
-    right += 50;
-    bottom += 50;
-    if (right - left < qint64(nameWidth) + 5)
-        right = left + nameWidth + 5;
-    auto clamp = [](qint64 v) { return int(std::clamp<qint64>(v, -(1 << 30), 1 << 30)); };
-    return QRect(QPoint(clamp(left), clamp(top)), QPoint(clamp(right) - 1, clamp(bottom) - 1));
+    box.right += 50;
+    box.bottom += 50;
+    if (box.width() < qint64(nameWidth) + 5)
+        box.right = box.left + nameWidth + 5;
+    return box;
 }
 
 } // namespace korvane

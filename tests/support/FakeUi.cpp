@@ -55,4 +55,18 @@ std::unique_ptr<FileHold> FakeUi::holdFile(const QString& path, QString* error) 
     return LockedFile::open(path, LockedFile::Mode::Read, error);
 }
 
+std::unique_ptr<Progress> FakeUi::startProgress(const QString&) {
+    struct Recorder : Progress {
+        FakeUi& ui;
+        explicit Recorder(FakeUi& u) : ui(u) {}
+        bool update(qint64 done, qint64 total) override {
+            ui.progressUpdates.emplace_back(done, total);
+            return ui.cancelProgressAfter < 0 ||
+                   int(ui.progressUpdates.size()) <= ui.cancelProgressAfter;
+        }
+    };
+    ++progressStarts;
+    return std::make_unique<Recorder>(*this);
+}
+
 } // namespace korvane::test

@@ -56,6 +56,11 @@ public:
     std::function<void()> wizard;
     int aboutShown = 0;
     int closeRequests = 0;
+    // Progress shown by long tasks: every update, and how many updates pass before the user
+    // cancels (negative: never).
+    std::vector<std::pair<qint64, qint64>> progressUpdates;
+    int progressStarts = 0;
+    int cancelProgressAfter = -1;
 
     // The last message text, or "" when none was shown.
     QString lastText() const { return shown.empty() ? QString() : shown.back().text; }
@@ -102,6 +107,7 @@ public:
             wizard();
     }
     void showAbout() override { ++aboutShown; }
+    std::unique_ptr<Progress> startProgress(const QString& text) override;
     void closeMainWindow() override { ++closeRequests; }
     struct Geometry {
         std::optional<int> left, top, width, height;

@@ -4,10 +4,13 @@
 #include "view/ExportCrop.h"
 #include "view/paint/PictureExport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,7 +71,7 @@ TEST_F(Export, CropTable) {
             e.y = p.y();
             e.width = e.height = 25;
         }
-        EXPECT_EQ(exportCrop(st, c.nameWidth), c.expected) << c.at.front().x();
+        EXPECT_EQ(exportCrop(st, c.nameWidth).toRect(), c.expected) << c.at.front().x();
     }
 }
 
@@ -79,7 +82,8 @@ TEST_F(Export, PictureShowsTheElementWithoutSelectionAndNamesTheProgram) {
     ui.saveChoices.push_back(FileChoice{path, 1});
     N42Click(s);
     ASSERT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
-    EXPECT_EQ(ui.saveFilters.at(0), "Bitmap File|*.bmp|All files|*.*");
+    EXPECT_EQ(ui.saveFilters.at(0),
+              "Bitmap File|*.bmp|All files|*.*|PNG File|*.png|SVG File|*.svg");
     EXPECT_EQ(bitCount(path + ".bmp"), 24);
 
     const QImage picture(path + ".bmp");
@@ -145,4 +149,132 @@ TEST_F(Export, CropBeyondTheSurfaceIsWhite) {
     EXPECT_EQ(picture.pixelColor(100 - 4, 540 - 4), QColor(Qt::white));
     // The element itself is painted: its circle's left edge is black.
     EXPECT_EQ(picture.pixelColor(650 - 4, 512 - 4), QColor(Qt::black));
+}
+
+TEST_F(Export, FiltersPickTheFormatAndAppendTheirExtension) {
+    place(0, AndType, 40, 30);
+    place(1, OutputType, 120, 80);
+    struct Case {
+        QString typed;
+        int filter;
+        QString written;
+        QByteArray magic;
+    };
+    const std::vector<Case> cases = {
+        {"a", 1, "a.bmp", "BM"},
+        {"b.png", 2, "b.png", "BM"}, // "All files" writes a BMP whatever the name
+        {"c", 3, "c.png", "\x89PNG"},
+        {"d.pic", 3, "d.pic", "\x89PNG"}, // an extension of its own stays
+        {"e", 4, "e.svg", "<?xml"},
+    };
+    for (const Case& c : cases) {
+        ui.saveChoices.push_back(FileChoice{dir.filePath(c.typed), c.filter});
+        N42Click(s);
+        QFile f(dir.filePath(c.written));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.written.toStdString();
+        EXPECT_TRUE(f.read(8).startsWith(c.magic)) << c.written.toStdString();
+    }
+    EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), cases.size());
+
+    // The PNG holds exactly the BMP's pixels.
+    EXPECT_EQ(QImage(dir.filePath("c.png")).convertToFormat(QImage::Format_RGB32),
+              QImage(dir.filePath("a.bmp")).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Export, PictureTooLargeForBmpIsRefusedAtOnce) {
+    place(0, InputType, 40000, 40000); // 40075 x 40075 pixels: 4.8 GB as a BMP
+    s.selectedIndex = 0;
+    for (int filter : {1, 3}) { // BMP, and PNG with the same pixels
+        const QString path = dir.filePath(QStringLiteral("huge%1").arg(filter));
+        ui.saveChoices.push_back(FileChoice{path, filter});
+        N42Click(s);
+        ASSERT_FALSE(ui.shown.empty());
+        EXPECT_EQ(ui.shown.back().icon, Icon::Error);
+        EXPECT_TRUE(ui.lastText().contains("40071 x 40071")) << ui.lastText().toStdString();
+        EXPECT_TRUE(ui.lastText().contains("huge")) << ui.lastText().toStdString();
+    }
+    EXPECT_EQ(ui.progressStarts, 0); // nothing was painted
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(s.selectedIndex, 0); // the selection was never touched
+
+    // Its SVG holds a few shapes only and is written.
+    const QString svg = dir.filePath("huge.svg");
+    EXPECT_EQ(writePicture(s, svg, PictureFormat::Svg, nullptr), PictureWrite::Written);
+    EXPECT_LT(QFileInfo(svg).size(), 100000);
+}
+
+TEST_F(Export, CancelledExportLeavesNoFile) {
+    place(0, InputType, 3000, 3000); // a few bands
+    s.selectedIndex = 0;
+    ui.editorShowing = true;
+    ui.cancelProgressAfter = 1;
+    ui.saveChoices.push_back(FileChoice{dir.filePath("big.bmp"), 1});
+    N42Click(s);
+    EXPECT_EQ(ui.progressStarts, 1);
+    EXPECT_EQ(ui.progressUpdates.size(), 2u); // stopped at the second band
+    EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_TRUE(ui.editorShowing);
+
+    ui.cancelProgressAfter = -1;
+    ui.progressUpdates.clear();
+    ui.saveChoices.push_back(FileChoice{dir.filePath("big.bmp"), 1});
+    N42Click(s);
+    ASSERT_FALSE(ui.progressUpdates.empty());
+    EXPECT_EQ(ui.progressUpdates.back().first, ui.progressUpdates.back().second);
+    EXPECT_EQ(QImage(dir.filePath("big.bmp")).size(), QSize(3071, 3071));
+}
+
+// The SVG is drawn with shapes and text; rendered by librsvg it looks like the BMP.
+TEST_F(Export, SvgIsVectorsAndLooksLikeTheBitmap) {
+    const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
+#ifdef _WIN32
+    if (rsvg.isEmpty())
+        GTEST_SKIP() << "rsvg-convert is not installed";
+#endif
+    ASSERT_FALSE(rsvg.isEmpty()) << "rsvg-convert (librsvg2-bin) is needed";
+    place(0, InputType, 20, 20).active = 1;
+    place(1, AndType, 120, 40).inverted = true;
+    place(2, XorType, 220, 100);
+    place(3, OutputType, 320, 60);
+    s.elements[0].outputs[0] = s.elements[1].id;
+    s.elements[1].inputs[0] = s.elements[0].id;
+    s.elements[1].outputs[0] = s.elements[3].id;
+    s.elements[3].inputs[0] = s.elements[1].id;
+    s.connectionStyle = 1; // one slanted wire among the right-angled ones
+    const QString bmp = dir.filePath("p.bmp");
+    const QString svg = dir.filePath("p.svg");
+    ASSERT_EQ(writePicture(s, bmp, PictureFormat::Bmp, nullptr), PictureWrite::Written);
+    ASSERT_EQ(writePicture(s, svg, PictureFormat::Svg, nullptr), PictureWrite::Written);
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains("<image")) << "no raster inside";
+    EXPECT_TRUE(text.contains("Korvane</text>"));
+    EXPECT_TRUE(text.contains("<circle")) << "circles are shapes";
+
+    const QString rendered = dir.filePath("p.png");
+    const QImage expected = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    QProcess process;
+    // The size is given in millimetres at 96 dots per inch; ask for the pixels exactly.
+    process.start(rsvg, {"-b", "white", "-w", QString::number(expected.width()), "-h",
+                         QString::number(expected.height()), "-o", rendered, svg});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().data();
+    const QImage actual = QImage(rendered).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(actual.size(), expected.size());
+    // Shapes land on the same pixels; only antialiased edges and glyph shapes may differ.
+    int dark = 0, differing = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const int a = qGray(expected.pixel(x, y));
+            const int b = qGray(actual.pixel(x, y));
+            dark += a < 128 ? 1 : 0;
+            differing += std::abs(a - b) > 128 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 500);
+    EXPECT_LT(differing, dark / 5) << differing << " of " << dark << " dark pixels differ";
 }

@@ -28,6 +28,8 @@ public:
     void setSettingValue(const QString& key, const QString& value) override;
     std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) override;
 
+    std::unique_ptr<Progress> startProgress(const QString& text) override; // QtProgress.cpp
+
     void selectionCommandsChanged(bool enabled) override;
     void refreshConnections() override;
     bool connectionsEditorShowing() override;

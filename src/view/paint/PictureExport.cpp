@@ -1,65 +1,131 @@
 #include "PictureExport.h"
 
+#include "BmpEncoder.h"
+#include "PngEncoder.h"
 #include "SchemePainter.h"
 #include "files/FileNames.h"
 #include "model/State.h"
-#include "view/ExportCrop.h"
 #include "view/Tick.h"
 
 #include <QDir>
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
 namespace korvane {
 
 namespace {
-const QString kBmpFilter = QStringLiteral("Bitmap File|*.bmp|All files|*.*");
+const QString kPictureFilter =
+    QStringLiteral("Bitmap File|*.bmp|All files|*.*|PNG File|*.png|SVG File|*.svg");
 const QString kNoElements =
     QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
-} // namespace
 
-QImage renderPicture(const State& s) {
-    const QFont nameFont = QGuiApplication::font(); // the platform's default font, not scaled
-    const QFontMetrics metrics(nameFont);
-    const int tw = metrics.horizontalAdvance(s.programName);
-    const int th = metrics.height();
-    const QRect crop = exportCrop(s, tw);
-
-    QImage picture(crop.size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    {
-        QPainter p(&picture);
-        p.translate(-crop.topLeft());
-        const QRect surface(0, 0, s.imageWidth, s.imageHeight);
-        const QRect painted = crop.intersected(surface);
-        if (!painted.isEmpty()) {
-            p.setClipRect(painted);
-            paintScheme(s, p, painted, false);
-        }
-    }
-    QPainter p(&picture);
-    p.setFont(nameFont);
-    p.setPen(Qt::black);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(Qt::white);
-    const int x = crop.width() - tw - 5;
-    const int y = crop.height() - th - 10;
-    p.drawText(QRect(x, y, tw, th), Qt::AlignLeft | Qt::AlignTop, s.programName);
-    return picture;
+QString cannotSave(const QString& path, const QString& reason) {
+    return QStringLiteral("Не удается сохранить файл \"%1\".\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
-bool writePicture(const State& s, const QString& path, QString* error) {
-    const QImage picture = renderPicture(s).convertToFormat(QImage::Format_RGB888);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Не удается сохранить файл \"%1\".\n%2")
-                         .arg(QDir::toNativeSeparators(path), file.errorString());
+// The SVG: the same painting as the picture's, as shapes and text, at 96 dots per inch so
+// that texts are as large as in the bitmap.
+bool writeSvg(const State& s, const PictureLayout& layout, QIODevice& device) {
+    const QRect crop = *layout.crop.toRect();
+    QSvgGenerator svg;
+    svg.setOutputDevice(&device);
+    svg.setSize(crop.size());
+    svg.setViewBox(QRect(QPoint(0, 0), crop.size()));
+    svg.setResolution(96);
+    svg.setTitle(s.programName);
+    QPainter p;
+    if (!p.begin(&svg))
         return false;
+    p.fillRect(QRect(QPoint(0, 0), crop.size()), Qt::white);
+    p.save();
+    p.translate(-crop.topLeft());
+    const QRect painted = crop.intersected(QRect(0, 0, s.imageWidth, s.imageHeight));
+    if (!painted.isEmpty())
+        paintSchemeVectors(s, p, painted);
+    p.restore();
+    const QRect name(crop.width() - layout.nameWidth - 5, crop.height() - layout.nameHeight - 10,
+                     layout.nameWidth, layout.nameHeight);
+    p.fillRect(name, Qt::white);
+    p.setFont(layout.nameFont);
+    p.setPen(Qt::black);
+    p.drawText(name, Qt::AlignLeft | Qt::AlignTop, s.programName);
+    return p.end();
+}
+} // namespace
+
+std::optional<PictureFormat> pictureFormatOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("bmp"))
+        return PictureFormat::Bmp;
+    if (suffix == QLatin1String("png"))
+        return PictureFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return PictureFormat::Svg;
+    return std::nullopt;
+}
+
+QImage renderPicture(const State& s) {
+    const PictureLayout layout = pictureLayout(s);
+    const auto crop = layout.crop.toRect();
+    if (!crop)
+        return QImage();
+    return renderPictureBand(s, layout, QRect(QPoint(0, 0), crop->size()));
+}
+
+QString pictureRefusal(const State& s, PictureFormat format, const QString& path) {
+    const CropBox crop = pictureLayout(s).crop;
+    const bool raster = format != PictureFormat::Svg;
+    if (crop.toRect() && !(raster && BmpEncoder::fileSize(crop.width(), crop.height()) < 0))
+        return QString();
+    return QStringLiteral("Картинка слишком велика: %1 x %2 точек.\n"
+                          "Файл \"%3\" не записан: файл BMP такой картинки был бы больше 4 ГБ.")
+        .arg(crop.width())
+        .arg(crop.height())
+        .arg(QDir::toNativeSeparators(path));
+}
+
+PictureWrite writePicture(const State& s, const QString& path, PictureFormat format, QString* error,
+                          const PictureProgress& progress) {
+    const QString refusal = pictureRefusal(s, format, path);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return PictureWrite::Failed;
     }
-    return true;
+    const PictureLayout layout = pictureLayout(s);
+    QSaveFile file(path);
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = cannotSave(path, reason);
+        file.cancelWriting();
+        return PictureWrite::Failed;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+
+    PictureWrite result = PictureWrite::Written;
+    if (format == PictureFormat::Svg) {
+        if (!writeSvg(s, layout, file))
+            return fail(file.errorString());
+    } else {
+        BmpEncoder bmp(file);
+        PngEncoder png(file);
+        PictureEncoder& encoder = format == PictureFormat::Png ? static_cast<PictureEncoder&>(png)
+                                                               : static_cast<PictureEncoder&>(bmp);
+        result = writePictureBands(s, layout, encoder, progress);
+        if (result == PictureWrite::Failed)
+            return fail(encoder.error());
+    }
+    if (result == PictureWrite::Cancelled) {
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return PictureWrite::Written;
 }
 
 void N42Click(State& s) {
@@ -67,12 +133,22 @@ void N42Click(State& s) {
         s.ui.message(Window::Main, kNoElements, Icon::Warning);
         return;
     }
-    const auto choice = s.ui.chooseSaveFile(kBmpFilter, QString());
+    const auto choice = s.ui.chooseSaveFile(kPictureFilter, QString());
     if (!choice)
         return;
-    // A name typed without extension takes the chosen filter's (none for "All files").
+    // A name typed without extension takes the chosen filter's (none for "All files"). The
+    // first two filters write a BMP whatever the name, the others their own format.
     const QString path =
-        withDefaultExtension(choice->path, filterExtension(kBmpFilter, choice->filterIndex));
+        withDefaultExtension(choice->path, filterExtension(kPictureFilter, choice->filterIndex));
+    const PictureFormat format = choice->filterIndex == 3   ? PictureFormat::Png
+                                 : choice->filterIndex == 4 ? PictureFormat::Svg
+                                                            : PictureFormat::Bmp;
+
+    const QString refusal = pictureRefusal(s, format, path);
+    if (!refusal.isEmpty()) { // refused at once: nothing is painted or written
+        s.ui.message(Window::Main, refusal, Icon::Error);
+        return;
+    }
 
     const int selected = s.selectedIndex;
     s.EnableSelectionCommands(false);
@@ -82,7 +158,15 @@ void N42Click(State& s) {
 
     DrawEngineTick(s); // levels evaluated once more; the picture has no highlight
     QString error;
-    if (!writePicture(s, path, &error))
+    PictureWrite result;
+    {
+        const auto progress = s.ui.startProgress(QStringLiteral("Сохранение картинки..."));
+        const PictureProgress report = [&](qint64 done, qint64 total) {
+            return !progress || progress->update(done, total);
+        };
+        result = writePicture(s, path, format, &error, report);
+    }
+    if (result == PictureWrite::Failed)
         s.ui.message(Window::Main, error, Icon::Error);
 
     // The selection and the editor come back also when the file could not be written.

@@ -1,6 +1,7 @@
 #include "PixelCanvas.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 
 namespace korvane {
@@ -39,6 +40,36 @@ void PixelCanvas::fill(Wide left, Wide top, Wide right, Wide bottom, QRgb colour
     }
     for (Wide y = top; y <= bottom; ++y)
         fillRow(row(y) + offset, width, pixel);
+}
+
+namespace {
+// Floor of a / b for b > 0.
+PixelCanvas::Wide floorDiv(PixelCanvas::Wide a, PixelCanvas::Wide b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+} // namespace
+
+void PixelCanvas::line(Wide x0, Wide y0, Wide x1, Wide y1, QRgb colour) {
+    const bool alongX = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    // Walk the long axis `a` upwards; `b` is the other axis.
+    Wide a0 = alongX ? x0 : y0, b0 = alongX ? y0 : x0;
+    Wide a1 = alongX ? x1 : y1, b1 = alongX ? y1 : x1;
+    if (a1 < a0) {
+        std::swap(a0, a1);
+        std::swap(b0, b1);
+    }
+    const Wide da = a1 - a0;
+    const Wide db = b1 - b0;
+    const Wide from = std::max(a0, Wide{alongX ? clip_.left() : clip_.top()});
+    const Wide to = std::min(a1, Wide{alongX ? clip_.right() : clip_.bottom()});
+    const std::uint32_t pixel = colour | 0xff000000u;
+    for (Wide a = from; a <= to; ++a) {
+        const Wide b = da == 0 ? b0 : b0 + floorDiv(2 * db * (a - a0) + da, 2 * da);
+        const Wide x = alongX ? a : b;
+        const Wide y = alongX ? b : a;
+        if (x >= clip_.left() && x <= clip_.right() && y >= clip_.top() && y <= clip_.bottom())
+            row(y)[x - origin_.x()] = pixel;
+    }
 }
 
 void PixelCanvas::blit(const QImage& sprite, Wide left, Wide top) {

@@ -26,6 +26,11 @@ public:
     }
     // Fills left..right, top..bottom (inclusive) with an opaque colour.
     void fill(Wide left, Wide top, Wide right, Wide bottom, QRgb colour);
+    // A one-pixel line from (x0, y0) to (x1, y1), both ends included: along its longer axis
+    // one pixel per step, the other coordinate rounded (halves away from the start). Each
+    // pixel depends only on the end points, never on the clip, so a picture painted in
+    // pieces is the picture painted whole. Differences must stay below 2^30.
+    void line(Wide x0, Wide y0, Wide x1, Wide y1, QRgb colour);
     // Copies the opaque pixels of a premultiplied sprite whose top-left lands at (left, top);
     // transparent pixels leave the canvas as it was.
     void blit(const QImage& sprite, Wide left, Wide top);

@@ -30,24 +30,49 @@ const QString kAnd = QStringLiteral("&");
 const QString kXor = QStringLiteral("=1");
 
 // Where one painting goes: pixels are written to the canvas; what cannot be copied as a
-// sprite is drawn in place with `painter`, whose coordinates are schematic pixels too.
+// sprite is drawn in place with `painter`, whose coordinates are schematic pixels too. Without
+// a canvas everything is drawn with the painter, as shapes a vector device keeps.
 struct Scene {
-    PixelCanvas& canvas;
+    PixelCanvas* canvas;
+    QRect clip;
     QPainter& painter;
     ShapeSprites& sprites;
 };
+
+// True when the box left..right, top..bottom (inclusive) meets the clip.
+bool touches(const Scene& sc, Wide left, Wide top, Wide right, Wide bottom) {
+    return left <= sc.clip.right() && right >= sc.clip.left() && top <= sc.clip.bottom() &&
+           bottom >= sc.clip.top();
+}
+
+// Fills left..right, top..bottom (inclusive) with an opaque colour.
+void fill(Scene& sc, Wide left, Wide top, Wide right, Wide bottom, QRgb colour) {
+    if (sc.canvas) {
+        sc.canvas->fill(left, top, right, bottom, colour);
+        return;
+    }
+    left = std::max<Wide>(left, sc.clip.left());
+    top = std::max<Wide>(top, sc.clip.top());
+    right = std::min<Wide>(right, sc.clip.right());
+    bottom = std::min<Wide>(bottom, sc.clip.bottom());
+    if (left > right || top > bottom)
+        return;
+    sc.painter.fillRect(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                              QPoint(static_cast<int>(right), static_cast<int>(bottom))),
+                        QColor::fromRgb(colour));
+}
 
 // Black text on an opaque white cell whose top-left corner is (left, top).
 void drawText(Scene& sc, Wide left, Wide top, const QString& text) {
     const int w = sc.sprites.textWidth(text);
     const int h = sc.sprites.textHeight();
-    if (!sc.canvas.touches(left, top, left + w - 1, top + h - 1))
+    if (!touches(sc, left, top, left + w - 1, top + h - 1))
         return;
-    if (const QImage* cell = sc.sprites.textCell(text)) {
-        sc.canvas.blit(*cell, left, top);
+    if (const QImage* cell = sc.canvas ? sc.sprites.textCell(text) : nullptr) {
+        sc.canvas->blit(*cell, left, top);
         return;
     }
-    sc.canvas.fill(left, top, left + w - 1, top + h - 1, kWhite);
+    fill(sc, left, top, left + w - 1, top + h - 1, kWhite);
     sc.painter.setPen(Qt::black);
     sc.painter.drawText(QPoint(static_cast<int>(left), static_cast<int>(top + sc.sprites.ascent())),
                         text);
@@ -56,27 +81,27 @@ void drawText(Scene& sc, Wide left, Wide top, const QString& text) {
 // The four sides of the box (x, y)-(x + w, y + h), each three pixels wide, centred on it.
 void drawOutline(Scene& sc, Wide x, Wide y, Wide w, Wide h, QRgb colour) {
     const Wide half = kOutlineWidth / 2;
-    if (!sc.canvas.touches(x - half, y - half, x + w + half, y + h + half))
+    if (!touches(sc, x - half, y - half, x + w + half, y + h + half))
         return;
-    sc.canvas.fill(x - half, y - half, x + w + half, y + half, colour);
-    sc.canvas.fill(x - half, y + h - half, x + w + half, y + h + half, colour);
-    sc.canvas.fill(x - half, y - half, x + half, y + h + half, colour);
-    sc.canvas.fill(x + w - half, y - half, x + w + half, y + h + half, colour);
+    fill(sc, x - half, y - half, x + w + half, y + half, colour);
+    fill(sc, x - half, y + h - half, x + w + half, y + h + half, colour);
+    fill(sc, x - half, y - half, x + half, y + h + half, colour);
+    fill(sc, x + w - half, y - half, x + w + half, y + h + half, colour);
 }
 
 // A white ellipse in the box (left, top)-(right, bottom), outlined `width` pixels wide through
 // the pixel centres of the box's edges.
 void drawEllipse(Scene& sc, Wide left, Wide top, Wide right, Wide bottom, int width, QRgb colour) {
     const int pad = ShapeSprites::ellipsePad(width);
-    if (!sc.canvas.touches(left - pad, top - pad, right + pad, bottom + pad))
+    if (!touches(sc, left - pad, top - pad, right + pad, bottom + pad))
         return;
     const Wide w = right - left;
     const Wide h = bottom - top;
-    const bool small = w > 0 && h > 0 && w <= INT_MAX && h <= INT_MAX;
+    const bool small = sc.canvas && w > 0 && h > 0 && w <= INT_MAX && h <= INT_MAX;
     if (const QImage* sprite =
             small ? sc.sprites.ellipse(static_cast<int>(w), static_cast<int>(h), width, colour)
                   : nullptr) {
-        sc.canvas.blit(*sprite, left - pad, top - pad);
+        sc.canvas->blit(*sprite, left - pad, top - pad);
         return;
     }
     sc.painter.setPen(QPen(QColor::fromRgb(colour), width));
@@ -139,8 +164,7 @@ public:
             const QPoint a = line.points[n - 1];
             const QPoint b = line.points[n];
             if (a.y() == b.y())
-                sc_.canvas.fill(std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(),
-                                colour);
+                fill(sc_, std::min(a.x(), b.x()), a.y(), std::max(a.x(), b.x()), a.y(), colour);
             else if (a.x() == b.x())
                 columns_.push_back({a.x(), std::min(a.y(), b.y()), std::max(a.y(), b.y())});
             else
@@ -150,12 +174,17 @@ public:
 
     void draw(QRgb colour) {
         Scene& sc = sc_;
-        flush(columns_,
-              [&](Wide x, Wide from, Wide to) { sc.canvas.fill(x, from, x, to, colour); });
+        flush(columns_, [&](Wide x, Wide from, Wide to) { fill(sc, x, from, x, to, colour); });
         for (const auto& [a, b] : slanted_) {
-            if (!sc.canvas.touches(std::min(a.x(), b.x()), std::min(a.y(), b.y()),
-                                   std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+            if (!touches(sc, std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                         std::max(a.y(), b.y())))
                 continue;
+            const Wide dx = Wide{b.x()} - a.x();
+            const Wide dy = Wide{b.y()} - a.y();
+            if (sc.canvas && std::abs(dx) < (Wide{1} << 30) && std::abs(dy) < (Wide{1} << 30)) {
+                sc.canvas->line(a.x(), a.y(), b.x(), b.y(), colour);
+                continue;
+            }
             sc.painter.setPen(QPen(QColor::fromRgb(colour), 1, Qt::SolidLine, Qt::SquareCap));
             sc.painter.drawLine(a, b);
         }
@@ -190,8 +219,7 @@ private:
 };
 
 void paintElements(const State& s, Scene& sc, bool editorShowing) {
-    sc.canvas.fill(sc.canvas.clip().left(), sc.canvas.clip().top(), sc.canvas.clip().right(),
-                   sc.canvas.clip().bottom(), kWhite);
+    fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
     WirePlan plan(s);
     WireBatch batch(sc);
     for (int i = 0; i < kMaxElements; ++i) {
@@ -224,7 +252,7 @@ void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, 
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setFont(sprites.font());
-    Scene scene{canvas, painter, sprites};
+    Scene scene{&canvas, canvas.clip(), painter, sprites};
     paintElements(s, scene, editorShowing);
     painter.restore();
 }
@@ -252,6 +280,20 @@ QFont schemeFont(double scale) {
     QFont f = QGuiApplication::font();
     f.setPointSize(std::max(1, static_cast<int>(std::trunc(8.0 * scale))));
     return f;
+}
+
+void paintSchemeVectors(const State& s, QPainter& p, const QRect& target) {
+    if (target.isEmpty())
+        return;
+    const QImage metricsDevice(1, 1, QImage::Format_RGB32); // the resolution of a picture
+    ShapeSprites sprites(schemeFont(s.scale), metricsDevice);
+    p.save();
+    p.setClipRect(target, Qt::IntersectClip);
+    p.setBackgroundMode(Qt::TransparentMode);
+    p.setFont(sprites.font());
+    Scene scene{nullptr, target, p, sprites};
+    paintElements(s, scene, false);
+    p.restore();
 }
 
 void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing) {

@@ -15,6 +15,11 @@ class State;
 // selection. Only the target is painted, so the schematic's full extent is never allocated.
 void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing);
 
+// The same painting with QPainter's shapes only (rectangles, ellipses, lines and text), for a
+// vector device such as an SVG generator, without highlights. The device's resolution should
+// be that of a picture (96 dots per inch) for the texts to take the picture's size.
+void paintSchemeVectors(const State& s, QPainter& p, const QRect& target);
+
 // The font of the element texts: the platform's default font at trunc(8 x scale) points.
 QFont schemeFont(double scale);
 
