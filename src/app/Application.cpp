@@ -2,18 +2,23 @@
 
 #include "Forms.h"
 #include "MainWindow.h"
+#include "StartArguments.h"
 #include "dialogs/About.h"
 #include "dialogs/ConnectionsForm.h"
 #include "dialogs/PropForm.h"
 #include "dialogs/RenameForm.h"
 #include "dialogs/WizardForm.h"
+#include "files/DocumentCommands.h"
 #include "platform/qt/QtUi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
+#include <iostream>
 
 // The editor's resources live in a static library; make sure they are registered.
 static void initKorvaneResources() {
@@ -62,7 +67,22 @@ void installRussianTranslation() {
 }
 
 int runKorvane(int argc, char** argv) {
-    QApplication app(argc, argv);
+    switch (helpOrVersionAsked(argc, argv)) { // answered without a display
+    case StartArguments::Action::Help:
+        std::cout << startHelpText().toStdString() << std::flush;
+        return 0;
+    case StartArguments::Action::Version:
+        std::cout << startVersionText().toStdString() << std::flush;
+        return 0;
+    default:
+        break;
+    }
+    QApplication app(argc, argv); // takes Qt's own options out of the arguments
+    const StartArguments start = parseStartArguments(app.arguments(), QDir::currentPath());
+    if (start.action == StartArguments::Action::Error) {
+        std::cerr << "korvane: " << start.error.toStdString() << "\nTry 'korvane --help'.\n";
+        return 2;
+    }
     QApplication::setOrganizationName(QStringLiteral("Pelmora"));
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     // No display name of its own: on X11 Qt would append it to every caption (the zoom
@@ -78,6 +98,11 @@ int runKorvane(int argc, char** argv) {
     QtUi ui;
     Application korvane(ui);
     Form1->show();
+    if (!start.file.isEmpty()) {
+        // Opened once the window is up, so that its questions and messages appear over it.
+        QTimer::singleShot(0, Form1,
+                           [&korvane, file = start.file] { OpenDocument(korvane.state, file); });
+    }
     return app.exec();
 }
 

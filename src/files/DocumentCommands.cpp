@@ -120,10 +120,14 @@ void N7Click(State& s) {
     const auto choice = s.ui.chooseOpenFile(kOpenFilter, kOpenDefaultExt);
     if (!choice)
         return;
-    const bool loaded = LoadScheme(s, choice->path);
+    OpenDocument(s, choice->path);
+}
+
+void OpenDocument(State& s, const QString& path) {
+    const bool loaded = LoadScheme(s, path);
     s.RefreshConnections();
     if (loaded)
-        SetDocumentFile(s, choice->path);
+        SetDocumentFile(s, path);
 }
 
 void N9Click(State& s) {

@@ -6,8 +6,11 @@ namespace korvane {
 
 class State;
 
-void N6Click(State& s);  // "Новый"
-void N7Click(State& s);  // "Открыть..."
+void N6Click(State& s); // "Новый"
+void N7Click(State& s); // "Открыть..."
+// What "Открыть..." does once the user has picked `path` in its dialog, the document being
+// empty and untitled: loads the file and, when it loaded, makes it the held, titled document.
+void OpenDocument(State& s, const QString& path);
 void N9Click(State& s);  // "Сохранить..."
 void N40Click(State& s); // "Сохранить как..."
 // The main window's close query: false keeps the window open.
