@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,6 +103,33 @@ TEST(CliExport, EmptySchematicIsRefusedLikeTheMenuCommand) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errText().contains("Нет элементов.")) << run.err.data();
     EXPECT_FALSE(QFileInfo::exists(picture));
+}
+
+TEST(CliExport, FormatFromTheExtension) {
+    QTemporaryDir dir;
+    struct Case {
+        QString name;
+        int exitCode;
+        QByteArray magic; // empty: no file is written
+    };
+    const std::vector<Case> cases = {
+        {"a.bmp", 0, "BM"}, {"a.PNG", 0, "\x89PNG\r\n"}, {"a.svg", 0, "<?xml"}, {"a.jpg", 2, {}},
+        {"a", 2, {}},       {"a.bmp.txt", 2, {}},
+    };
+    for (const Case& c : cases) {
+        const QString picture = dir.filePath(c.name);
+        const CliRun run = runCli({"export", testData("half_adder.kvs"), picture});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name.toStdString() << run.err.data();
+        if (c.magic.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(picture)) << c.name.toStdString();
+            EXPECT_TRUE(run.err.contains(".png")) << run.err.data();
+        } else {
+            EXPECT_TRUE(readBytes(picture).startsWith(c.magic)) << c.name.toStdString();
+        }
+    }
+    // The PNG holds the BMP's pixels.
+    EXPECT_EQ(QImage(dir.filePath("a.PNG"), "PNG").convertToFormat(QImage::Format_RGB32),
+              QImage(dir.filePath("a.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(CliExport, UnwritableTargetExitsOne) {
