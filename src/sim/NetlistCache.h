@@ -31,15 +31,17 @@ private:
         int slot;
         std::int32_t inputCount;
         bool inverted;
+        int entries; // input entries the pass reads
     };
 
     bool valid_ = false;
     Netlist netlist_;
     std::array<bool, kMaxElements> used_{};
     std::vector<SlotSeen> slots_;
-    std::vector<QString> strings_;      // copies of the strings compiled from, kept alive
-    std::vector<const QString*> where_; // the table strings they were copied from
-    std::vector<const QChar*> data_;    // the copies' data
+    // Per used slot in slot order: its id, its kind and the input entries the pass reads, as
+    // copies that keep their data alive, and that data.
+    std::vector<QString> strings_;
+    std::vector<const QChar*> data_;
 };
 
 } // namespace korvane
