@@ -44,7 +44,7 @@ def step(text):
 class Korvane:
     """One run of the program with the session's home folder."""
 
-    def __init__(self, x, binary, home, log_path):
+    def __init__(self, x, binary, home, log_path, arguments=()):
         self.x = x
         env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb",
@@ -59,7 +59,7 @@ class Korvane:
             env.pop(name, None)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.log = open(log_path, "ab")
-        self.process = subprocess.Popen([binary], env=env, stdout=self.log,
+        self.process = subprocess.Popen([binary, *arguments], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.main = None
 
@@ -106,11 +106,11 @@ class Session:
         self.reference = None  # the schematic as saved
 
     # --- running the program ---
-    def start(self):
+    def start(self, *arguments):
         if self.app:
             self.app.kill()  # the previous run has ended: this closes its log
         self.app = Korvane(self.x, self.args.korvane, self.home,
-                           os.path.join(self.work, "korvane.log"))
+                           os.path.join(self.work, "korvane.log"), arguments)
 
     def keys(self, *keys):
         self.x.keys(self.app.main, *keys)
@@ -460,6 +460,37 @@ class Session:
         if code != 0:
             raise StepFailed(f"korvane exited with code {code}")
 
+    # --- opening from the command line, as a file manager does ---
+    def open_from_command_line(self):
+        step("korvane FILE: the document's schematic and title")
+        self.start(self.kvs)
+        self.app.find_main_window()
+        wait_until(f"the title to name {self.kvs}",
+                   lambda: self.app.title() == f"Korvane [{self.kvs}]")
+        self.compare_with_reference(self.kvs)
+        box = self.save_question(lambda: self.keys("alt+F4"))
+        self.answer(box, "alt+Cyrillic_en")
+        if self.app.wait_exit() != 0:
+            raise StepFailed("korvane FILE did not end cleanly")
+
+        step("korvane BADFILE: the message, then an empty editor")
+        bad = os.path.join(self.work, "damaged.kvb")
+        with open(bad, "wb") as f:
+            f.write(b"KV\x07\x00\x00\x00")  # a version no reader knows
+        self.start(bad)
+        main = self.app.find_main_window()
+        message = wait_until("the message about the file", lambda: next(
+            (w for w in self.x.visible_windows("^Korvane$") if w != main), None))
+        self.x.keys(message, "Return")
+        self.x.gone("the message to close", message)
+        if self.app.title() != "Korvane":
+            raise StepFailed(f"after a file that cannot be opened the title is {self.app.title()!r}")
+        if has_dark(self.schematic(), self.img):
+            raise StepFailed("the editor is not empty after a file that cannot be opened")
+        self.keys("alt+F4")  # an empty table: no question
+        if self.app.wait_exit() != 0:
+            raise StepFailed("korvane BADFILE did not end cleanly")
+
     def open(self, path, show_dialog):
         step(f"open {os.path.basename(path)} with Ctrl+O")
         dlg = show_dialog(lambda: self.keys("ctrl+o"))
@@ -540,6 +571,7 @@ def main():
     try:
         session.first_run()
         session.second_run()
+        session.open_from_command_line()
     except StepFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         try:
