@@ -128,9 +128,14 @@ class XSession:
 
     # --- pictures ---
     def screenshot(self):
-        blob = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
-                              check=True, timeout=20).stdout
-        return Picture.from_xwd(blob)
+        # xwd fails now and then while a window is being mapped or unmapped: try again.
+        for attempt in range(5):
+            done = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True,
+                                  timeout=20)
+            if done.returncode == 0:
+                return Picture.from_xwd(done.stdout)
+            time.sleep(0.2)
+        raise StepFailed(f"xwd could not read the screen: {done.stderr.decode(errors='replace')}")
 
     def settled(self, region, timeout=10.0):
         """A screenshot taken once region has stopped changing between two captures."""
