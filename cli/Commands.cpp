@@ -29,7 +29,7 @@ const QString kNoElements =
     QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
 
 void printError(std::ostream& err, const QString& text) {
-    err << ("korvane-cli: " + text).toStdString() << '\n';
+    err << (QStringLiteral("korvane-cli: ") + text).toStdString() << '\n';
 }
 
 int usageError(std::ostream& err, const QString& text) {

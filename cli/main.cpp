@@ -10,7 +10,7 @@ namespace {
 // the command's output; only its critical messages reach the error stream.
 void qtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << ("korvane-cli: qt: " + text).toStdString() << '\n';
+        std::cerr << (QStringLiteral("korvane-cli: qt: ") + text).toStdString() << '\n';
 }
 } // namespace
 
