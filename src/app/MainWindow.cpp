@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "Forms.h"
+#include "OuterGeometry.h"
 #include "SchemeImage.h"
 #include "ShortcutMenu.h"
 #include "dialogs/About.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(State& state) : state_(state) {
     connect(ShowInfo, &QTimer::timeout, this, &TForm1::ShowInfoTimer);
     ShowInfo->start();
 
+    outer_ = new OuterGeometry(this);
     buildMenu();
     applyLayout();
 
@@ -197,6 +199,26 @@ void TForm1::applyLayout() {
                             state_.imageTop + state_.imageHeight);
     Image1->setGeometry(state_.imageLeft, state_.imageTop, state_.imageWidth, state_.imageHeight);
     Label1->setGeometry(8, state_.labelTop, state_.labelWidth, 13);
+}
+
+QSize TForm1::clientSize() const {
+    if (isVisible())
+        return centralWidget()->size();
+    // Not laid out yet: the menu bar takes the top of the window.
+    return size() - QSize(0, menuBar()->sizeHint().height());
+}
+
+QRect TForm1::outerGeometry() const {
+    return outer_->current();
+}
+
+void TForm1::setOuterGeometry(const QRect& frame) {
+    outer_->request(frame);
+}
+
+QPoint TForm1::pointOnImage(QPoint global) const {
+    // The contents lie at the viewport's origin when not scrolled.
+    return ScrollBox1->viewport()->mapFromGlobal(global) - Image1->pos();
 }
 
 void TForm1::setSelectionCommandsEnabled(bool enabled) {
@@ -351,6 +373,7 @@ void TForm1::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    outer_->watchNativeWindow();
     inFirstShow_ = true;
     readSettingsAtShow(state_);
     inFirstShow_ = false;

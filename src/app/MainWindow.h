@@ -15,6 +15,7 @@ namespace korvane {
 
 class State;
 class SchemeImage;
+class OuterGeometry;
 
 // The main window: the scroll box with the drawing surface, the link label, the two timers
 // and the main menu. Its handlers hand every command to the core.
@@ -34,6 +35,13 @@ public:
 
     // Applies the sizes FormResize keeps in the state.
     void applyLayout();
+    // The area under the menu bar that the scroll box and the label are laid out in.
+    QSize clientSize() const;
+    // The window's outer rectangle, frame included, as it is (or is about to be) on screen.
+    QRect outerGeometry() const;
+    void setOuterGeometry(const QRect& frame);
+    // A screen point relative to Image1's top-left corner as it lies when not scrolled.
+    QPoint pointOnImage(QPoint global) const;
     // True while the window's first show event reads the settings (it is not on screen yet).
     bool isInFirstShow() const { return inFirstShow_; }
     void setSelectionCommandsEnabled(bool enabled);
@@ -98,6 +106,7 @@ private:
     QLabel* Label1 = nullptr;
     QTimer* DrawEngine = nullptr;
     QTimer* ShowInfo = nullptr;
+    OuterGeometry* outer_ = nullptr;
     bool shownOnce_ = false;
     bool inFirstShow_ = false;
     int wheelZoomDelta_ = 0; // wheel turn not yet worth a whole notch

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "WindowPlacement.h"
 #include "model/State.h"
 
 #include <optional>
@@ -38,13 +39,18 @@ QString joinPair(int a, int b) {
 
 void readSettingsAtShow(State& s) {
     Ui& ui = s.ui;
-    if (const auto pos = ui.settingValue(kPos)) {
-        const auto [left, top] = splitPair(*pos);
-        ui.setMainWindowGeometry(left, top, std::nullopt, std::nullopt);
-    }
-    if (const auto size = ui.settingValue(kSize)) {
-        const auto [width, height] = splitPair(*size);
-        ui.setMainWindowGeometry(std::nullopt, std::nullopt, width, height);
+    // Each valid number replaces its part of the designed outer rectangle; what results is
+    // made usable on the screens at hand (a stored 0x0 or an off-screen place would hide the
+    // window for good, as settings are written only at close).
+    const auto [left, top] = splitPair(ui.settingValue(kPos).value_or(QString()));
+    const auto [width, height] = splitPair(ui.settingValue(kSize).value_or(QString()));
+    if (left || top || width || height) {
+        const QRect designed = ui.mainWindowFrame();
+        const QRect shown =
+            usableWindowGeometry(left.value_or(designed.left()), top.value_or(designed.top()),
+                                 width.value_or(designed.width()),
+                                 height.value_or(designed.height()), ui.availableScreens());
+        ui.setMainWindowGeometry(shown.left(), shown.top(), shown.width(), shown.height());
     }
     const auto alpha = ui.settingValue(kAlpha);
     s.alpha = alpha ? toInt(*alpha).value_or(255) : 255;

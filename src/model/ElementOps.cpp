@@ -110,16 +110,23 @@ int State::elementSize(const QString& type, bool wantWidth) const {
 int State::placeAtPointer(int size, bool horizontal) {
     const QPoint p = ui.cursorPos();
     const QRect frame = ui.mainWindowFrame();
-    // The scroll box sits at the client origin; the scroll position is not taken into account.
+    // The element lands where the formula "pointer - window edge - offsets of the scroll box
+    // and the image - 10 (or 50)" puts it on a standard Windows 10 frame: its left edge at
+    // the pointer and its top edge 3 pixels below it. The pointer's place on the image comes
+    // from the real window, whatever its frame, menu bar and scale; like the formula it
+    // ignores the scroll position.
+    constexpr QPoint kLandingOffset(0, 3);
+    const QPoint onImage = ui.pointerOnImage() + kLandingOffset;
+    // The scroll box sits at the client origin.
     if (horizontal) {
         const int left = frame.left() + imageLeft;
         if (left <= p.x() && p.x() <= frame.left() + frame.width())
-            return p.x() - left - 10;
+            return onImage.x();
         return imageWidth / 2 - size;
     }
     const int top = frame.top() + imageTop;
     if (top <= p.y() && p.y() <= frame.top() + frame.height())
-        return p.y() - top - 50;
+        return onImage.y();
     return imageHeight / 2 - size;
 }
 

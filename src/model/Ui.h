@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -67,8 +68,22 @@ public:
 
     // Pointer position on the screen.
     virtual QPoint cursorPos() = 0;
-    // The main window's outer rectangle on the screen.
+    // The main window's outer rectangle on the screen, frame included.
     virtual QRect mainWindowFrame() = 0;
+    // The size of the main window's client area below the menu bar, which the scroll box and
+    // the label are laid out in; the designed 708 x 613 unless a window says otherwise.
+    virtual QSize mainWindowClientSize() { return {708, 613}; }
+    // The pointer's place relative to the top-left corner of the drawing surface Image1 as it
+    // lies when the scroll box is not scrolled. Without a window of its own: the place on a
+    // standard Windows 10 frame at 96 dpi (8-pixel border, 31-pixel caption, 20-pixel menu
+    // bar, 2-pixel scroll-box edge, Image1 at 3,3), the image 13 and 56 pixels from the
+    // outer top-left corner.
+    virtual QPoint pointerOnImage() {
+        return cursorPos() - mainWindowFrame().topLeft() - QPoint(13, 56);
+    }
+    // The available areas (without task bars and docks) of the screens, the primary first;
+    // empty when unknown.
+    virtual QList<QRect> availableScreens() { return {}; }
 
     virtual QString clipboardText() = 0;
     virtual void setClipboardText(const QString& text) = 0;

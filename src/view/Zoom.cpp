@@ -88,10 +88,14 @@ void N39Click(State& s, int tag) {
 }
 
 void FormResize(State& s) {
-    const QSize outer = s.ui.mainWindowFrame().size();
+    // The scroll box keeps the designed margins to the client area (708 x 613 holds a scroll
+    // box of 705 x 537), whatever the frame and menu bar around it.
+    constexpr int kRightMargin = 708 - 705;
+    constexpr int kBottomMargin = 613 - 537;
+    const QSize client = s.ui.mainWindowClientSize();
     // A window smaller than the margins leaves empty boxes, never negative sizes.
-    s.scrollBoxWidth = std::max(0, outer.width() - 15);
-    s.scrollBoxHeight = std::max(0, outer.height() - 75);
+    s.scrollBoxWidth = std::max(0, client.width() - kRightMargin);
+    s.scrollBoxHeight = std::max(0, client.height() - kBottomMargin);
 
     // Running values: an element ending at most 20 pixels inside the current extent does not
     // raise it, so the margin beyond the last edge is 0 to 20 pixels.
@@ -110,8 +114,10 @@ void FormResize(State& s) {
     s.imageWidth = toInt(right > boxWidth ? right : boxWidth);
     s.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
 
-    s.labelWidth = std::max(0, outer.width() - 16);
-    s.labelTop = s.scrollBoxHeight;
+    // The label keeps its designed place under the scroll box: 8 pixels from either side and
+    // 6 pixels below it (8, 543 and 692 wide at the designed size).
+    s.labelWidth = std::max(0, client.width() - 16);
+    s.labelTop = s.scrollBoxHeight + 6;
     s.ui.layoutChanged();
 }
 

@@ -28,17 +28,17 @@ TEST_F(Settings, FirstRunKeepsTheDesignAndShowsTheAboutBoxOnce) {
 }
 
 TEST_F(Settings, ValuesAndMalformedValues) {
+    // The designed outer rectangle is FakeUi's frame, 100, 100, 720 x 660.
     struct Case {
         const char* pos;
         const char* size;
-        Geo left, top, width, height;
+        QRect shown;
     };
     const std::vector<Case> cases = {
-        {"100x200", "800x600", 100, 200, 800, 600},
-        {"abcx200", "800xabc", {}, 200, 800, {}},
-        {"300", "640", {}, 300, {}, 640}, // without "x" only the second number
-        {"x", "", {}, {}, {}, {}},
-        {"-5x-7", "1x2x3", -5, -7, 1, {}}, // "2x3" is not an integer
+        {"100x200", "800x600", {100, 200, 800, 600}},
+        {"abcx200", "800xabc", {100, 200, 800, 660}},
+        {"300", "640", {100, 300, 720, 640}},   // without "x" only the second number
+        {"-5x-7", "1x2x3", {-5, -7, 320, 660}}, // "2x3" is not an integer; 1 is too narrow
     };
     for (const Case& c : cases) {
         test::FakeUi u;
@@ -47,13 +47,43 @@ TEST_F(Settings, ValuesAndMalformedValues) {
         u.settings["size"] = c.size;
         u.settings["aboutshowed"] = "1";
         readSettingsAtShow(st);
-        ASSERT_EQ(u.geometryChanges.size(), 2u) << c.pos;
-        EXPECT_EQ(u.geometryChanges[0].left, c.left) << c.pos;
-        EXPECT_EQ(u.geometryChanges[0].top, c.top) << c.pos;
-        EXPECT_FALSE(u.geometryChanges[0].width);
-        EXPECT_EQ(u.geometryChanges[1].width, c.width) << c.size;
-        EXPECT_EQ(u.geometryChanges[1].height, c.height) << c.size;
-        EXPECT_FALSE(u.geometryChanges[1].left);
+        ASSERT_EQ(u.geometryChanges.size(), 1u) << c.pos;
+        const auto& g = u.geometryChanges[0];
+        EXPECT_EQ(QRect(*g.left, *g.top, *g.width, *g.height), c.shown) << c.pos << " " << c.size;
+    }
+
+    // Nothing valid stored: the designed geometry stays untouched.
+    ui.settings["pos"] = "x";
+    ui.settings["size"] = "";
+    ui.settings["aboutshowed"] = "1";
+    readSettingsAtShow(s);
+    EXPECT_TRUE(ui.geometryChanges.empty());
+}
+
+TEST_F(Settings, StoredGeometryIsMadeUsable) {
+    // A stored 0x0 or a place far off the screen would hide the window at every start.
+    ui.screens = {QRect(0, 0, 1280, 1000), QRect(1280, 0, 1024, 768)};
+    ui.settings["aboutshowed"] = "1";
+    struct Case {
+        const char* pos;
+        const char* size;
+        QRect shown;
+    };
+    const std::vector<Case> cases = {
+        {"100x50", "0x0", {100, 50, 320, 240}},
+        {"100x50", "-100x-100", {100, 50, 320, 240}},
+        {"0x0", "100000x100000", {0, 0, 1280, 1000}},
+        {"-5000x-5000", "800x600", {0, 0, 800, 600}},
+        {"1400x100", "800x600", {1400, 100, 800, 600}}, // on the second screen
+    };
+    for (const Case& c : cases) {
+        ui.geometryChanges.clear();
+        ui.settings["pos"] = c.pos;
+        ui.settings["size"] = c.size;
+        readSettingsAtShow(s);
+        ASSERT_EQ(ui.geometryChanges.size(), 1u) << c.pos;
+        const auto& g = ui.geometryChanges[0];
+        EXPECT_EQ(QRect(*g.left, *g.top, *g.width, *g.height), c.shown) << c.pos << " " << c.size;
     }
 }
 

@@ -170,3 +170,20 @@ TEST_F(Naming, PlaceAtPointer) {
     EXPECT_EQ(s.placeAtPointer(25, true), 40);
     EXPECT_EQ(s.placeAtPointer(25, false), 238);
 }
+
+TEST_F(Naming, PlaceAtPointerFollowsTheRealImage) {
+    // Another frame and menu bar: the image lies 5 and 49 pixels from the outer corner. The
+    // element lands as on a Windows frame: left edge at the pointer, top edge 3 pixels below.
+    ui.frame = QRect(100, 200, 720, 660);
+    ui.imageOrigin = QPoint(105, 249);
+    ui.cursor = QPoint(105 + 40, 249 + 70);
+    EXPECT_EQ(s.placeAtPointer(25, true), 40);
+    EXPECT_EQ(s.placeAtPointer(25, false), 73);
+    ui.cursor = QPoint(104, 204); // on the frame, above and left of the image: not clamped
+    EXPECT_EQ(s.placeAtPointer(25, true), -1);
+    EXPECT_EQ(s.placeAtPointer(25, false), -42);
+    // Outside the window the image's middle is taken, as before.
+    ui.cursor = QPoint(99, 861);
+    EXPECT_EQ(s.placeAtPointer(25, true), 322);
+    EXPECT_EQ(s.placeAtPointer(40, false), 223);
+}

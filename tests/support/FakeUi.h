@@ -30,6 +30,10 @@ public:
 
     QPoint cursor{-10000, -10000}; // outside the window unless a test moves it
     QRect frame{100, 100, 720, 660};
+    QSize client{708, 613};
+    // Where Image1's top-left corner lies on the screen; unset: as on a Windows frame.
+    std::optional<QPoint> imageOrigin;
+    QList<QRect> screens{QRect(0, 0, 1280, 1024)};
     QString clipboard;
     QMap<QString, QString> settings;
     std::vector<QString> openedUrls;
@@ -74,6 +78,11 @@ public:
                                              const QString& defaultExt) override;
     QPoint cursorPos() override { return cursor; }
     QRect mainWindowFrame() override { return frame; }
+    QSize mainWindowClientSize() override { return client; }
+    QPoint pointerOnImage() override {
+        return imageOrigin ? cursor - *imageOrigin : Ui::pointerOnImage();
+    }
+    QList<QRect> availableScreens() override { return screens; }
     QString clipboardText() override { return clipboard; }
     void setClipboardText(const QString& text) override { clipboard = text; }
     void openUrl(const QString& url) override { openedUrls.push_back(url); }

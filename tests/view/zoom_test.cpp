@@ -137,34 +137,48 @@ TEST_F(Zoom, WiringStyleItems) {
 
 struct Resize : Zoom {};
 
-TEST_F(Resize, FollowsTheWindowWhenTheSchematicIsSmaller) {
-    ui.frame = QRect(100, 100, 720, 660);
+TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
     build.place(0, AndType, 10, 10);
-    FormResize(s);
-    EXPECT_EQ(s.scrollBoxWidth, 705);
-    EXPECT_EQ(s.scrollBoxHeight, 585);
-    EXPECT_EQ(s.imageWidth, 695);
-    EXPECT_EQ(s.imageHeight, 575);
-    EXPECT_EQ(s.labelWidth, 704);
-    EXPECT_EQ(s.labelTop, 585);
-    EXPECT_EQ(ui.layoutChanges, 1);
+    struct Case {
+        QSize client;
+        int boxWidth, boxHeight, labelWidth, labelTop;
+    };
+    const std::vector<Case> cases = {
+        {{708, 613}, 705, 537, 692, 543}, // the designed client area: the designed layout
+        {{1000, 800}, 997, 724, 984, 730},
+        {{709, 614}, 706, 538, 693, 544}, // one pixel more: one pixel more, no jump
+        {{400, 300}, 397, 224, 384, 230},
+    };
+    int changes = 0;
+    for (const Case& c : cases) {
+        ui.client = c.client;
+        ui.frame = QRect(5, 5, 3000, 3000); // the outer size plays no part
+        FormResize(s);
+        EXPECT_EQ(s.scrollBoxWidth, c.boxWidth) << c.client.width();
+        EXPECT_EQ(s.scrollBoxHeight, c.boxHeight) << c.client.width();
+        EXPECT_EQ(s.imageWidth, c.boxWidth - 10) << c.client.width();
+        EXPECT_EQ(s.imageHeight, c.boxHeight - 10) << c.client.width();
+        EXPECT_EQ(s.labelWidth, c.labelWidth) << c.client.width();
+        EXPECT_EQ(s.labelTop, c.labelTop) << c.client.width();
+        EXPECT_EQ(ui.layoutChanges, ++changes);
+    }
 }
 
 TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
-    ui.frame = QRect(0, 0, 200, 150);
+    ui.client = QSize(200, 150);
     build.place(0, AndType, 300, 200); // ends at 325, 240
     build.place(1, AndType, 310, 10);  // ends at 335: within 20, no raise
     build.place(2, AndType, 900, 900).used = false;
     FormResize(s);
-    EXPECT_EQ(s.scrollBoxWidth, 185);
-    EXPECT_EQ(s.scrollBoxHeight, 75);
+    EXPECT_EQ(s.scrollBoxWidth, 197);
+    EXPECT_EQ(s.scrollBoxHeight, 74);
     EXPECT_EQ(s.imageWidth, 345);
     EXPECT_EQ(s.imageHeight, 260);
-    EXPECT_EQ(s.labelTop, 75);
+    EXPECT_EQ(s.labelTop, 80);
 }
 
 TEST_F(Resize, MarginDependsOnSlotOrder) {
-    ui.frame = QRect(0, 0, 100, 100);
+    ui.client = QSize(100, 100);
     build.place(0, AndType, 200, 0); // right 245
     build.place(1, AndType, 230, 0); // 255 > 245: right 275
     FormResize(s);
@@ -176,7 +190,7 @@ TEST_F(Resize, MarginDependsOnSlotOrder) {
 }
 
 TEST_F(Resize, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
-    ui.frame = QRect(0, 0, 10, 10);
+    ui.client = QSize(2, 10);
     FormResize(s);
     EXPECT_EQ(s.scrollBoxWidth, 0);
     EXPECT_EQ(s.scrollBoxHeight, 0);

@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolTip>
@@ -109,7 +110,25 @@ QPoint QtUi::cursorPos() {
 }
 
 QRect QtUi::mainWindowFrame() {
-    return Form1->frameGeometry();
+    return Form1->outerGeometry();
+}
+
+QSize QtUi::mainWindowClientSize() {
+    return Form1->clientSize();
+}
+
+QPoint QtUi::pointerOnImage() {
+    return Form1->pointOnImage(QCursor::pos());
+}
+
+QList<QRect> QtUi::availableScreens() {
+    QList<QRect> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas << primary->availableGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas << screen->availableGeometry();
+    return areas;
 }
 
 QString QtUi::clipboardText() {
@@ -224,13 +243,9 @@ void QtUi::showAbout() {
 
 void QtUi::setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
                                  std::optional<int> width, std::optional<int> height) {
-    const QRect frame = Form1->frameGeometry();
-    Form1->move(left.value_or(frame.left()), top.value_or(frame.top()));
-    if (width || height) {
-        const QSize margins = frame.size() - Form1->size();
-        Form1->resize(width.value_or(frame.width()) - margins.width(),
-                      height.value_or(frame.height()) - margins.height());
-    }
+    const QRect outer = Form1->outerGeometry();
+    Form1->setOuterGeometry(QRect(left.value_or(outer.left()), top.value_or(outer.top()),
+                                  width.value_or(outer.width()), height.value_or(outer.height())));
 }
 
 void QtUi::closeMainWindow() {

@@ -21,6 +21,9 @@ public:
                                              const QString& defaultExt) override;
     QPoint cursorPos() override;
     QRect mainWindowFrame() override;
+    QSize mainWindowClientSize() override;
+    QPoint pointerOnImage() override;
+    QList<QRect> availableScreens() override;
     QString clipboardText() override;
     void setClipboardText(const QString& text) override;
     void openUrl(const QString& url) override;

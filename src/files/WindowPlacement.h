@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+
+namespace korvane {
+
+// The smallest outer size the main window is shown at: its menu bar and a useful part of the
+// schematic stay in sight.
+inline constexpr int kMinimumWindowWidth = 320;
+inline constexpr int kMinimumWindowHeight = 240;
+
+// The outer rectangle at which a stored window geometry (left, top, width, height, as read
+// from the settings) is shown, given the available areas of the screens, the primary first:
+// - the size is raised to the minimum and lowered to the available area of the screen that
+//   holds most of the window (the primary when none does); a window lowered to a screen's
+//   size is moved wholly onto that screen;
+// - a window of which less than half would be on every screen is moved wholly onto the
+//   primary screen, as near to its place as possible.
+// Without any screen only the minimum size applies. Values of any size are taken without
+// overflow.
+QRect usableWindowGeometry(int left, int top, int width, int height, const QList<QRect>& screens);
+
+} // namespace korvane

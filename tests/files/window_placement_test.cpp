@@ -1,0 +1,46 @@
+#include "files/WindowPlacement.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace korvane;
+
+namespace {
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+} // namespace
+
+TEST(WindowPlacement, StoredGeometryIsClampedOntoTheScreens) {
+    // A primary screen with a task bar at the bottom, a smaller one to its right.
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1040), QRect(1920, 200, 1280, 1024)};
+    const struct {
+        const char* what;
+        int left, top, width, height; // as read
+        QRect shown;
+    } cases[] = {
+        {"usable as stored", 100, 50, 800, 600, {100, 50, 800, 600}},
+        {"0x0", 100, 50, 0, 0, {100, 50, 320, 240}},
+        {"negative size", 100, 50, -100, -100, {100, 50, 320, 240}},
+        {"one pixel", 100, 50, 1, 1, {100, 50, 320, 240}},
+        {"giant", 0, 0, 100000, 100000, {0, 0, 1920, 1040}},
+        {"giant on the second screen", 2000, 300, 100000, 100000, {1920, 200, 1280, 1024}},
+        {"far up and left", -5000, -5000, 800, 600, {0, 0, 800, 600}},
+        {"far down and right", 50000, 50000, 800, 600, {1120, 440, 800, 600}},
+        {"half off the left edge stays", -400, 100, 800, 600, {-400, 100, 800, 600}},
+        {"mostly off the left edge", -401, 100, 800, 600, {0, 100, 800, 600}},
+        {"mostly below the primary", 100, 800, 800, 600, {100, 440, 800, 600}},
+        {"across both screens", 1500, 300, 800, 600, {1500, 300, 800, 600}},
+        {"in the gap above the second screen", 2000, -500, 800, 600, {1120, 0, 800, 600}},
+        {"extreme values", kMin, kMax, kMax, kMin, {0, 800, 1920, 240}},
+        {"extreme size", kMax, kMax, kMax, kMax, {0, 0, 1920, 1040}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(usableWindowGeometry(c.left, c.top, c.width, c.height, screens), c.shown)
+            << c.what;
+}
+
+TEST(WindowPlacement, WithoutScreensOnlyTheMinimumSizeApplies) {
+    EXPECT_EQ(usableWindowGeometry(-5000, 7000, 0, 100000, {}), QRect(-5000, 7000, 320, 100000));
+    EXPECT_EQ(usableWindowGeometry(kMin, kMax, kMax, kMax, {}),
+              QRect(-1000000, 1000000, 1000000, 1000000));
+}
