@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
-"""One session with the real korvane, as a user would have it, in a private X display.
+"""One session with the real korvane, as a user would have it, in a private X display with a
+window manager (openbox).
 
 First run, with a fresh settings folder: close the first-start about box, add two input points,
-a 2-input AND gate and an output point with their shortcuts at four pointer spots, wire them in
-the connections editor, switch both inputs on from their context menus and see the output point
-show "1", export the picture from the "Вид" menu and find the screen in it, drag an element and
-undo and redo the move, save the circuit as .kvs and as .kvb, and close with "No" to the save
-question. Second run: no about box, the window where it was left, open both files and see the
-same schematic, close again. Any step that does not have its effect on the screen or on disk
-fails the run.
+a 2-input AND gate and an output point with their shortcuts at four pointer spots (each lands
+with its top-left corner at the pointer), wire them in the connections editor, switch both
+inputs on from their context menus and see the output point show "1", export the picture from
+the "Вид" menu and find the screen in it, drag an element and undo and redo the move, save the
+circuit as .kvs and as .kvb, type the .kvs name without extension over it and answer No to the
+question whether to replace it, and close with "No" to the save question. Second run: no about
+box, the window where it was left, open both files and see the same schematic, close again.
+Then five starts and closes keep the window's place and size on screen and in the settings.
+A shorter pass at QT_SCALE_FACTOR=2 adds an element at the pointer, saves over a file by its
+bare name and starts and closes three times. Any step that does not have its effect on the
+screen or on disk fails the run.
 
 Usage: user_session.py --korvane BIN [--cli BIN] [--out DIR] [--screenshot PNG]
 """
@@ -27,6 +32,7 @@ from picture import (Picture, Rect, changed_box, count_colour, glyph, has_dark, 
 from xsession import StepFailed, XSession, wait_until
 
 SCREEN = (1400, 1000)
+SCALED_SCREEN = (1600, 1440)  # 800 x 720 at scale 2
 # The connections editor opens at the top-left corner of the screen: the main window is moved
 # beside it so that the schematic stays in sight while wiring.
 MAIN_AT = (680, 0)
@@ -44,7 +50,7 @@ def step(text):
 class Korvane:
     """One run of the program with the session's home folder."""
 
-    def __init__(self, x, binary, home, log_path, arguments=()):
+    def __init__(self, x, binary, home, log_path, arguments=(), scale=None):
         self.x = x
         env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb",
@@ -57,6 +63,8 @@ class Korvane:
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
                      "QT_STYLE_OVERRIDE", "SESSION_MANAGER"):
             env.pop(name, None)
+        if scale:
+            env["QT_SCALE_FACTOR"] = str(scale)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.log = open(log_path, "ab")
         self.process = subprocess.Popen([binary, *arguments], env=env, stdout=self.log,
@@ -92,8 +100,8 @@ class Korvane:
 
 
 class Session:
-    def __init__(self, x, args, work):
-        self.x, self.args, self.work = x, args, work
+    def __init__(self, x, args, work, scale=1):
+        self.x, self.args, self.work, self.scale = x, args, work, scale
         self.home = os.path.join(work, "home")
         os.makedirs(self.home)
         self.kvs = os.path.join(work, "adder-text.kvs")
@@ -110,7 +118,8 @@ class Session:
         if self.app:
             self.app.kill()  # the previous run has ended: this closes its log
         self.app = Korvane(self.x, self.args.korvane, self.home,
-                           os.path.join(self.work, "korvane.log"), arguments)
+                           os.path.join(self.work, "korvane.log"), arguments,
+                           self.scale if self.scale != 1 else None)
 
     def keys(self, *keys):
         self.x.keys(self.app.main, *keys)
@@ -142,8 +151,14 @@ class Session:
         return self.dialog("the save question", "^Korvane$", action)
 
     def answer(self, box, keys):
-        self.x.keys(box, keys)
-        self.x.gone("the save question to close", box)
+        for _ in range(3):  # a box that is still being mapped may miss the first key
+            self.x.keys(box, keys)
+            try:
+                self.x.gone("the save question to close", box, timeout=4)
+                return
+            except StepFailed:
+                pass
+        raise StepFailed("the save question did not take the answer")
 
     def file_dialog(self, dlg, path, filter_keys=()):
         """Chooses the filter (keys pressed in the file type box) and accepts the typed path."""
@@ -179,6 +194,21 @@ class Session:
         return has_dark(p, Rect(b.x - 5, b.y + 2, 4, b.h - 4))
 
     # --- the first run ---
+    def full_run(self):
+        self.first_run()
+        self.second_run()
+        self.open_from_command_line()
+        self.restarts(5)
+
+    def finish(self):
+        """Ends the program if it still runs, then the X server."""
+        if self.app:
+            self.app.kill()
+            self.app = None
+        if self.x:
+            self.x.close()
+            self.x = None
+
     def first_run(self):
         step("first start with a fresh settings folder")
         self.start()
@@ -188,9 +218,10 @@ class Session:
         self.x.gone("the about box to close", about)
         main = self.app.find_main_window()
 
-        self.x.xdotool("windowmove", "--sync", main, *MAIN_AT)
-        wait_until("the main window to move", lambda: (self.x.window_rect(main).x,
-                                                       self.x.window_rect(main).y) == MAIN_AT)
+        # xdotool places the window itself; its frame is to land at MAIN_AT.
+        left, _, top, _ = self.x.frame_extents(main)
+        self.x.xdotool("windowmove", main, MAIN_AT[0] + left, MAIN_AT[1] + top)
+        wait_until("the main window to move", lambda: self.outer_place() == MAIN_AT)
         self.img = self.find_surface()
         step(f"drawing surface on the screen: {self.img}")
 
@@ -205,6 +236,7 @@ class Session:
         self.save_as(self.kvb, ("Up", "Up"), b"KV\x02\x00\x00\x00")
         step("the title names the file just written")
         wait_until("the title to show the .kvb path", lambda: self.kvb in self.app.title())
+        self.save_over_by_bare_name(self.kvs, ("Down",))
         saved = {path: os.stat(path).st_mtime_ns for path in (self.kvs, self.kvb)}
 
         step("close, answering No to the save question")
@@ -232,6 +264,85 @@ class Session:
             raise StepFailed(f"the drawing surface shows only {img}")
         return img
 
+    def outer_place(self):
+        r = self.x.frame_rect(self.app.main)
+        return (r.x, r.y)
+
+    def stored_geometry(self):
+        """The "pos" and "size" values in the settings file."""
+        conf = os.path.join(self.home, ".config", "Pelmora", "Korvane.conf")
+        with open(conf, encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        return tuple(next((l for l in lines if l.startswith(key + "=")), key + " missing")
+                     for key in ("pos", "size"))
+
+    def save_over_by_bare_name(self, path, filter_keys):
+        """Save as over an existing file, typing its name without extension: the dialog asks
+        whether to replace it, and No leaves the file as it was."""
+        bare = os.path.splitext(path)[0]
+        step(f"save as {os.path.basename(bare)} (no extension) over {os.path.basename(path)}")
+        before = open(path, "rb").read()
+        mtime = os.stat(path).st_mtime_ns
+        dlg = self.dialog("the save dialog", "^Сохранить", lambda: self.keys("ctrl+shift+s"))
+        if filter_keys:
+            self.x.keys(dlg, "Tab", *filter_keys, "shift+Tab")
+        self.x.type_text(dlg, bare)
+        known = self.x.visible_windows()
+        question = None
+        for _ in range(3):  # the first Return may only close the name completer's list
+            self.x.keys(dlg, "Return")
+            try:
+                question = self.x.new_window("the question whether to replace the file", None,
+                                             known, timeout=3)
+                break
+            except StepFailed:
+                if dlg not in self.x.visible_windows():
+                    raise StepFailed("the dialog took the bare name without asking") from None
+        if question is None:
+            raise StepFailed("no question whether to replace the file")
+        for attempt in range(3):  # a box that is still being mapped may miss the first key
+            self.x.keys(question, "alt+Cyrillic_en")  # "&Нет"
+            try:
+                self.x.gone("the question to close", question, timeout=4)
+                break
+            except StepFailed:
+                if attempt == 2:
+                    raise
+        wait_until("the save dialog to stay after No", lambda: dlg in self.x.visible_windows(),
+                   timeout=5)
+        self.x.keys(dlg, "Escape")
+        self.x.gone("the save dialog to close", dlg)
+        time.sleep(0.3)
+        if open(path, "rb").read() != before or os.stat(path).st_mtime_ns != mtime:
+            raise StepFailed(f"answering No changed {path}")
+
+    def restarts(self, count):
+        """Starts and closes the program `count` times without touching it: the window shows
+        where and as large as it was left, and the stored values stay the same."""
+        stored = self.stored_geometry()
+        step(f"{count} starts and closes keep the window's geometry: {stored}")
+        shown = None
+        for i in range(count):
+            self.start()
+            main = self.app.find_main_window()
+            time.sleep(1.0)  # the window manager's frame, the requested size
+            outer = self.x.frame_rect(main)
+            # The program counts in pixels of its scale; the frame's sides are rounded to them.
+            stored_outer = [int(n) * self.scale for value in stored
+                            for n in value.split("=", 1)[1].split("x")]
+            if any(abs(a - b) > self.scale for a, b in
+                   zip((outer.x, outer.y, outer.w, outer.h), stored_outer)):
+                raise StepFailed(f"start {i + 1} shows the window at {outer}, stored {stored}")
+            if shown is not None and self.x.window_rect(main) != shown:
+                raise StepFailed(f"start {i + 1} shows {self.x.window_rect(main)}, not {shown}")
+            shown = self.x.window_rect(main)
+            self.keys("alt+F4")  # nothing to save: no question
+            code = self.app.wait_exit()
+            if code != 0:
+                raise StepFailed(f"korvane exited with code {code}")
+            if self.stored_geometry() != stored:
+                raise StepFailed(f"start {i + 1} stored {self.stored_geometry()}, not {stored}")
+
     def add_elements(self):
         shortcuts = {"input 1": "ctrl+shift+i", "input 2": "ctrl+shift+i",
                      "gate": "ctrl+shift+a", "output": "ctrl+shift+o"}
@@ -250,14 +361,21 @@ class Session:
             # The outline's pen is 3 pixels wide and reaches past the element's box.
             if not (w <= box.w <= w + 4 and h <= box.h <= h + 4):
                 raise StepFailed(f"{name} covers {box}, expected about {w}x{h}")
-            if not (0 <= self.img.x + sx - box.x <= 40):
-                raise StepFailed(f"{name} at {box} is not at the pointer ({sx}, {sy})")
+            self.check_landing(name, box, sx, sy)
             self.boxes[name] = box
             before = after
         p = self.schematic()
         self.zero = self.level_text(p, "input 1")
         if not self.zero or self.level_text(p, "output") != self.zero:
             raise StepFailed("a new input point and output point do not both show 0")
+
+    def check_landing(self, name, box, sx, sy):
+        """The element's top-left corner lands at the pointer, 3 pixels lower (the place the
+        program's formula gives on a standard Windows frame); the outline may add 1 pixel."""
+        x, y = self.img.x + sx, self.img.y + sy + 3 * self.scale
+        if abs(box.x - x) > self.scale or abs(box.y - y) > self.scale:
+            raise StepFailed(f"{name} covers {box}: its corner is not at {x},{y}, the pointer "
+                             f"at {self.img.x + sx},{self.img.y + sy} and 3 lower")
 
     def wire(self):
         step("select the gate with a click")
@@ -431,10 +549,9 @@ class Session:
             raise StepFailed("the about box came again on the second start")
         try:
             wait_until("the main window where it was closed",
-                       lambda: (self.x.window_rect(main).x, self.x.window_rect(main).y) == MAIN_AT,
-                       timeout=5)
+                       lambda: self.outer_place() == MAIN_AT, timeout=5)
         except StepFailed:
-            r = self.x.window_rect(main)
+            r = self.x.frame_rect(main)
             raise StepFailed(f"the main window opened at {r.x},{r.y}, not at {MAIN_AT}") from None
 
         self.open(self.kvs, lambda action: self.dialog("the open dialog", "^Открыть", action))
@@ -490,6 +607,40 @@ class Session:
         self.keys("alt+F4")  # an empty table: no question
         if self.app.wait_exit() != 0:
             raise StepFailed("korvane BADFILE did not end cleanly")
+
+    # --- the shorter pass at screen scale 2 ---
+    def scaled_run(self):
+        step(f"QT_SCALE_FACTOR={self.scale}: first start with a fresh settings folder")
+        self.start()
+        about = self.x.new_window("the about box on the first start", "^О программе", [],
+                                  timeout=30)
+        self.x.keys(about, "Escape")
+        self.x.gone("the about box to close", about)
+        self.app.find_main_window()
+        time.sleep(0.5)
+        self.img = self.find_surface()
+        step(f"drawing surface on the screen: {self.img}")
+        sx, sy = 200, 160  # even: whole pixels of the program
+        step("add an input point with ctrl+shift+i at the pointer")
+        before = self.schematic()
+        self.x.move_pointer(self.img.x + sx, self.img.y + sy)
+        time.sleep(0.1)
+        self.keys("ctrl+shift+i")
+        self.wait_schematic("the input point to appear",
+                            lambda p: changed_box(before, p, self.img) is not None)
+        box = changed_box(before, self.x.settled(self.img), self.img)
+        size = 25 * self.scale
+        if not (size <= box.w <= size + 4 * self.scale and size <= box.h <= size + 4 * self.scale):
+            raise StepFailed(f"the input point covers {box}, expected about {size}x{size}")
+        self.check_landing("the input point", box, sx, sy)
+        self.save_as(self.kvb, (), b"KV\x02\x00\x00\x00")
+        self.save_over_by_bare_name(self.kvb, ())
+        step("close, answering No to the save question")
+        box = self.save_question(lambda: self.keys("alt+F4"))
+        self.answer(box, "alt+Cyrillic_en")
+        if self.app.wait_exit() != 0:
+            raise StepFailed("korvane did not exit cleanly")
+        self.restarts(3)
 
     def open(self, path, show_dialog):
         step(f"open {os.path.basename(path)} with Ctrl+O")
@@ -552,43 +703,51 @@ def main():
     parser.add_argument("--screenshot")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    missing = [tool for tool in ("Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
+    tools = ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop")
+    missing = [tool for tool in tools if not shutil.which(tool)]
     if missing:
         print(f"FAILED: {', '.join(missing)} not found; scripts/run-tests installs them "
-              "(packages xvfb, xdotool, x11-apps), or skip this test with ctest -LE e2e",
+              "(packages xvfb, openbox, xdotool, x11-apps, x11-utils), or skip this test with "
+              "ctest -LE e2e",
               file=sys.stderr)
         return 1
 
     def overtime(*_):
-        raise StepFailed("the whole session took longer than 4 minutes")
+        raise StepFailed("the whole session took longer than 5 minutes")
     signal.signal(signal.SIGALRM, overtime)
-    signal.alarm(240)
+    signal.alarm(300)
 
     work = tempfile.mkdtemp(prefix="korvane-e2e-")
-    x = XSession(*SCREEN, work)
-    session = Session(x, args, work)
     started = time.monotonic()
+    sessions = []
     try:
-        session.first_run()
-        session.second_run()
-        session.open_from_command_line()
+        # Under the window manager at scale 1, then a shorter pass at screen scale 2 on a
+        # screen that holds the whole window.
+        for scale, screen, run in ((1, SCREEN, "full_run"), (2, SCALED_SCREEN, "scaled_run")):
+            folder = os.path.join(work, f"scale{scale}")
+            os.makedirs(folder)
+            x = XSession(*screen, folder)
+            sessions.append(Session(x, args, folder, scale))
+            getattr(sessions[-1], run)()
+            sessions[-1].finish()
     except StepFailed as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
+        session = sessions[-1] if sessions else None
         try:
-            p = x.screenshot()
+            p = session.x.screenshot()
             write_png(p, Rect(0, 0, p.width, p.height), os.path.join(args.out, "failure.png"))
             print(f"screen at the failure: {os.path.join(args.out, 'failure.png')}",
                   file=sys.stderr)
         except Exception as e:  # the report above matters more than the picture
             print(f"no screenshot: {e}", file=sys.stderr)
-        with open(os.path.join(work, "korvane.log"), errors="replace") as log:
-            sys.stderr.write(log.read()[-4000:])
+        if session:
+            with open(os.path.join(session.work, "korvane.log"), errors="replace") as log:
+                sys.stderr.write(log.read()[-4000:])
         return 1
     finally:
         signal.alarm(0)
-        if session.app:
-            session.app.kill()
-        x.close()
+        for session in sessions:
+            session.finish()
         shutil.rmtree(work, ignore_errors=True)
     print(f"1 passed, 0 failed ({time.monotonic() - started:.0f} s)")
     return 0

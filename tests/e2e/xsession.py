@@ -1,4 +1,5 @@
-"""A private X display (Xvfb) driven with xdotool and read back with xwd."""
+"""A private X display (Xvfb, with openbox as window manager) driven with xdotool and read
+back with xwd, xwininfo and xprop."""
 import os
 import subprocess
 import time
@@ -23,8 +24,11 @@ def wait_until(what, probe, timeout=15.0, interval=0.1):
 
 
 class XSession:
-    def __init__(self, width, height, workdir):
+    """An X server, with the window manager openbox when `window_manager` is set."""
+
+    def __init__(self, width, height, workdir, window_manager=True):
         self.width, self.height = width, height
+        self.wm = None
         read_end, write_end = os.pipe()
         with open(os.path.join(workdir, "xvfb.log"), "wb") as log:
             # The server writes the number of the display it found free to write_end.
@@ -41,8 +45,31 @@ class XSession:
         self.display = ":" + number
         # xdotool converts window names through the locale: it must be a UTF-8 one.
         self.env = dict(os.environ, DISPLAY=self.display, LC_ALL="C.UTF-8")
+        if window_manager:
+            self.start_window_manager(workdir)
+
+    def start_window_manager(self, workdir):
+        home = os.path.join(workdir, "openbox-home")  # its default configuration, no user's
+        os.makedirs(home, exist_ok=True)
+        env = dict(self.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        with open(os.path.join(workdir, "openbox.log"), "wb") as log:
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                       stdout=subprocess.DEVNULL, stderr=log)
+
+        def running():
+            if self.wm.poll() is not None:
+                raise StepFailed("openbox ended at once (see openbox.log)")
+            return self.root_property("_NET_SUPPORTING_WM_CHECK")
+        wait_until("the window manager", running, timeout=15)
 
     def close(self):
+        if self.wm and self.wm.poll() is None:
+            self.wm.terminate()
+            try:
+                self.wm.wait(10)
+            except subprocess.TimeoutExpired:
+                self.wm.kill()
+                self.wm.wait()
         self.server.terminate()
         try:
             self.server.wait(10)
@@ -67,10 +94,40 @@ class XSession:
     def window_name(self, wid):
         return self.xdotool("getwindowname", wid, check=False).strip()
 
+    def run(self, *args):
+        done = subprocess.run(list(map(str, args)), env=self.env, capture_output=True,
+                              text=True, timeout=20)
+        return done.stdout if done.returncode == 0 else ""
+
+    def root_property(self, name):
+        out = self.run("xprop", "-root", name)
+        return out if "=" in out or "#" in out else ""
+
     def window_rect(self, wid):
-        out = self.xdotool("getwindowgeometry", "--shell", wid)
-        v = dict(line.split("=", 1) for line in out.split())
-        return Rect(int(v["X"]), int(v["Y"]), int(v["WIDTH"]), int(v["HEIGHT"]))
+        """The window's own (client) area on the screen. (xdotool's geometry counts the
+        offset inside a window manager's frame twice.)"""
+        v = {}
+        for line in self.run("xwininfo", "-id", wid).splitlines():
+            key, _, value = line.strip().partition(":")
+            v[key] = value.strip()
+        try:
+            return Rect(int(v["Absolute upper-left X"]), int(v["Absolute upper-left Y"]),
+                        int(v["Width"]), int(v["Height"]))
+        except (KeyError, ValueError):
+            raise StepFailed(f"no geometry for window {wid}") from None
+
+    def frame_extents(self, wid):
+        """Left, right, top and bottom of the window manager's frame; zeros without one."""
+        out = self.run("xprop", "-id", wid, "_NET_FRAME_EXTENTS")
+        if "=" not in out:
+            return (0, 0, 0, 0)
+        return tuple(int(n) for n in out.split("=", 1)[1].split(","))
+
+    def frame_rect(self, wid):
+        """The window's outer rectangle, frame included."""
+        r = self.window_rect(wid)
+        left, right, top, bottom = self.frame_extents(wid)
+        return Rect(r.x - left, r.y - top, r.w + left + right, r.h + top + bottom)
 
     def new_window(self, what, name_pattern, known, timeout=15.0):
         """Waits for a visible window matching name_pattern whose id is not in `known`."""
@@ -84,7 +141,9 @@ class XSession:
 
     def focus(self, wid):
         def probe():
-            self.xdotool("windowfocus", "--sync", wid, check=False)
+            # A window manager gives the focus to the window it activates.
+            self.xdotool("windowactivate" if self.wm else "windowfocus", "--sync", wid,
+                         check=False)
             return self.xdotool("getwindowfocus", check=False).strip() == str(wid)
         wait_until(f"the keyboard focus on window {wid}", probe, timeout=10, interval=0.3)
 
