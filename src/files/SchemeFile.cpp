@@ -74,12 +74,13 @@ bool loadSchemeData(State& s, const QByteArray& data) {
 }
 
 bool LoadScheme(State& s, const QString& fileName) {
-    // Opened for reading and writing and locked like the current document's hold, so a file
-    // that another Korvane holds cannot be opened.
+    // Opened and locked like the current document's hold, so a file that another Korvane
+    // holds or reads at this moment cannot be opened; a file the user may only read opens
+    // read-only, and saving over it later fails.
     QString error;
     QByteArray data;
     {
-        const auto file = LockedFile::open(fileName, LockedFile::Mode::ReadWrite, &error);
+        const auto file = LockedFile::open(fileName, LockedFile::Mode::Hold, &error);
         if (!file || !file->readAll(&data, &error)) {
             s.ui.message(Window::Main, error, Icon::Error);
             return false;

@@ -33,7 +33,8 @@ struct MenuItemSpec {
     friend bool operator==(const MenuItemSpec&, const MenuItemSpec&) = default;
 };
 
-// Exclusive hold on an open file; releasing it is destroying it.
+// Hold on an open file (exclusive, or shared with readers for a file the user may only
+// read); releasing it is destroying it.
 class FileHold {
 public:
     virtual ~FileHold() = default;
@@ -94,8 +95,12 @@ public:
     // Per-user settings store (string values).
     virtual std::optional<QString> settingValue(const QString& key) = 0;
     virtual void setSettingValue(const QString& key, const QString& value) = 0;
+    // Why the settings written since the last call could not be stored, in words for the
+    // user (naming where they are kept); nullopt when they were.
+    virtual std::optional<QString> settingsWriteError() { return std::nullopt; }
 
-    // Opens `path` and holds it so that no other Korvane can open it. On failure returns
+    // Opens `path` and holds it so that no other Korvane can open it (a file the user may only
+    // read is held for reading: others may read it too). On failure returns
     // nullptr and sets `error` to a message naming the file and the reason.
     virtual std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) = 0;
 

@@ -52,7 +52,7 @@ void FakeUi::setSettingValue(const QString& key, const QString& value) {
 }
 
 std::unique_ptr<FileHold> FakeUi::holdFile(const QString& path, QString* error) {
-    return LockedFile::open(path, LockedFile::Mode::Read, error);
+    return LockedFile::open(path, LockedFile::Mode::Hold, error);
 }
 
 std::unique_ptr<Progress> FakeUi::startProgress(const QString&) {

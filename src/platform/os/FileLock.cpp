@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -23,6 +24,20 @@ QString readFailure(const QString& path, const QString& reason) {
     return QStringLiteral("Не удается прочитать файл \"%1\". %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
+
+QString tooLarge(const QString& path) {
+    return readFailure(path, QStringLiteral("Файл больше %1 МБ: такие большие файлы Korvane "
+                                            "не читает.")
+                                 .arg(LockedFile::kMaxReadSize / (1024 * 1024)));
+}
+
+// Appends up to the size limit; false when the data would pass it.
+bool appendBounded(QByteArray* data, const char* bytes, qint64 count) {
+    if (data->size() + count > LockedFile::kMaxReadSize)
+        return false;
+    data->append(bytes, static_cast<qsizetype>(count));
+    return true;
+}
 } // namespace
 
 QString LockedFile::openFailure(const QString& path, const QString& reason) {
@@ -38,14 +53,28 @@ std::unique_ptr<LockedFile> LockedFile::open(const QString& path, Mode mode, QSt
     return file;
 }
 
+std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, QString* reason) {
+    bool writeRefused = false;
+    auto file = tryOpenOnce(path, mode != Mode::Read, reason, &writeRefused);
+    // A file the user may read but not write (permissions, a read-only medium) is held for
+    // reading; others may then read it too.
+    if (!file && mode == Mode::Hold && writeRefused)
+        file = tryOpenOnce(path, false, reason, nullptr);
+    return file;
+}
+
 #ifdef _WIN32
 
-std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, QString* reason) {
-    const DWORD access = mode == Mode::Read ? GENERIC_READ : (GENERIC_READ | GENERIC_WRITE);
+std::unique_ptr<LockedFile> LockedFile::tryOpenOnce(const QString& path, bool write,
+                                                    QString* reason, bool* writeRefused) {
+    const DWORD access = write ? (GENERIC_READ | GENERIC_WRITE) : GENERIC_READ;
+    const DWORD share = write ? 0 : FILE_SHARE_READ;
     HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()),
-                           access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                           access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD err = GetLastError();
+        if (writeRefused)
+            *writeRefused = write && (err == ERROR_ACCESS_DENIED || err == ERROR_WRITE_PROTECT);
         if (reason)
             *reason =
                 err == ERROR_SHARING_VIOLATION ? kBusy : qt_error_string(static_cast<int>(err));
@@ -59,6 +88,7 @@ std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, 
     }
     std::unique_ptr<LockedFile> f(new LockedFile);
     f->handle_ = h;
+    f->writable_ = write;
     f->path_ = path;
     return f;
 }
@@ -70,32 +100,71 @@ LockedFile::~LockedFile() {
 
 bool LockedFile::readAll(QByteArray* data, QString* error) {
     data->clear();
-    SetFilePointer(static_cast<HANDLE>(handle_), 0, nullptr, FILE_BEGIN);
+    const HANDLE h = static_cast<HANDLE>(handle_);
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(h, &size) && size.QuadPart > kMaxReadSize) {
+        if (error)
+            *error = tooLarge(path_);
+        return false;
+    }
+    data->reserve(static_cast<qsizetype>(std::max<LONGLONG>(size.QuadPart, 0)));
+    SetFilePointer(h, 0, nullptr, FILE_BEGIN);
     char buf[65536];
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(static_cast<HANDLE>(handle_), buf, sizeof buf, &got, nullptr)) {
+        if (!ReadFile(h, buf, sizeof buf, &got, nullptr)) {
             if (error)
                 *error = readFailure(path_, qt_error_string(static_cast<int>(GetLastError())));
             return false;
         }
         if (got == 0)
             return true;
-        data->append(buf, static_cast<qsizetype>(got));
+        if (!appendBounded(data, buf, got)) { // the file grew while it was read
+            data->clear();
+            if (error)
+                *error = tooLarge(path_);
+            return false;
+        }
     }
 }
 
 #else
 
-std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, QString* reason) {
+namespace {
+
+// Locks the whole file, shared or exclusive, without waiting. Returns 0 or the errno.
+int lockWholeFile(int fd, bool exclusive) {
+#ifdef F_OFD_SETLK
+    // Record locks of the open file description: they conflict between two opens in one
+    // process too, are released when the description is closed, and NFS honours them.
+    struct flock lock {};
+    lock.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // to the end, however the file grows
+    if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        return 0;
+#else
+    if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
+        return 0;
+#endif
+    return errno;
+}
+
+} // namespace
+
+std::unique_ptr<LockedFile> LockedFile::tryOpenOnce(const QString& path, bool write,
+                                                    QString* reason, bool* writeRefused) {
     const QByteArray native = QFile::encodeName(path);
     // Non-blocking, so that opening a pipe does not wait for a writer; a document is a
     // regular file, for which the flag changes nothing.
-    const int flags = (mode == Mode::Read ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
-    const int fd = ::open(native.constData(), flags);
+    const int fd = ::open(native.constData(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
+        const int err = errno;
+        if (writeRefused)
+            *writeRefused = write && (err == EACCES || err == EPERM || err == EROFS);
         if (reason)
-            *reason = qt_error_string(errno);
+            *reason = qt_error_string(err);
         return nullptr;
     }
     struct stat st {};
@@ -105,31 +174,39 @@ std::unique_ptr<LockedFile> LockedFile::tryOpen(const QString& path, Mode mode, 
             *reason = kNotAFile;
         return nullptr;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int err = errno;
+    if (const int err = lockWholeFile(fd, write)) {
         ::close(fd);
         if (reason)
-            *reason = err == EWOULDBLOCK ? kBusy : qt_error_string(err);
+            *reason =
+                err == EAGAIN || err == EACCES || err == EWOULDBLOCK ? kBusy : qt_error_string(err);
         return nullptr;
     }
     std::unique_ptr<LockedFile> f(new LockedFile);
     f->fd_ = fd;
+    f->writable_ = write;
     f->path_ = path;
     return f;
 }
 
 LockedFile::~LockedFile() {
     if (fd_ >= 0)
-        ::close(fd_); // closing the descriptor drops the lock
+        ::close(fd_); // closing the only descriptor of the description drops the lock
 }
 
 bool LockedFile::readAll(QByteArray* data, QString* error) {
     data->clear();
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && st.st_size > kMaxReadSize) {
+        if (error)
+            *error = tooLarge(path_);
+        return false;
+    }
     if (::lseek(fd_, 0, SEEK_SET) < 0) {
         if (error)
             *error = readFailure(path_, qt_error_string(errno));
         return false;
     }
+    data->reserve(static_cast<qsizetype>(std::max<off_t>(st.st_size, 0)));
     char buf[65536];
     for (;;) {
         const ssize_t got = ::read(fd_, buf, sizeof buf);
@@ -142,7 +219,12 @@ bool LockedFile::readAll(QByteArray* data, QString* error) {
         }
         if (got == 0)
             return true;
-        data->append(buf, static_cast<qsizetype>(got));
+        if (!appendBounded(data, buf, got)) { // the file grew while it was read
+            data->clear();
+            if (error)
+                *error = tooLarge(path_);
+            return false;
+        }
     }
 }
 

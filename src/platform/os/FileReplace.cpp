@@ -17,16 +17,24 @@ QString writeFailure(const QString& path, const QString& reason) {
 } // namespace
 
 bool replaceFileContents(const QString& path, const QByteArray& data, QString* error) {
+    // The exclusive lock tells whether another Korvane reads or holds the file and whether
+    // the user may write it; kept during the write, it keeps readers from half a file when
+    // the file has to be written in place.
+    std::unique_ptr<LockedFile> lock;
     if (QFileInfo::exists(path)) {
-        // Taking the lock for a moment tells whether another Korvane holds the file.
         QString reason;
-        if (!LockedFile::tryOpen(path, LockedFile::Mode::Read, &reason)) {
+        lock = LockedFile::tryOpen(path, LockedFile::Mode::ReadWrite, &reason);
+        if (!lock) {
             if (error)
                 *error = writeFailure(path, reason);
             return false;
         }
+#ifdef _WIN32
+        lock.reset(); // an open handle that shares nothing would keep the file from being replaced
+#endif
     }
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // used only when the temporary file cannot be created
     // Unbuffered, so that a failing write leaves the system's reason in errno.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
