@@ -7,6 +7,7 @@
 #include "edit/Clipboard.h"
 #include "files/BinarySchemeWriter.h"
 #include "files/SchemeFile.h"
+#include "files/TextLines.h"
 #include "files/TextSchemeReader.h"
 #include "files/TextSchemeWriter.h"
 #include "model/State.h"
@@ -71,6 +72,10 @@ inline bool textReader(const std::uint8_t* data, std::size_t size) {
     SilentUi ui;
     State s{ui};
     if (!readTextScheme(s, bytesOf(data, size)) || firstNameTextCannotCarry(s.elements))
+        return true;
+    // Names whose Windows-1251 bytes happen to form valid UTF-8 read back as UTF-8: the one
+    // known ambiguity of text without a byte-order mark.
+    if (isUtf8WithoutMark(writeTextScheme(s.elements)))
         return true;
     return rewriteIsStable(s, writeTextScheme, readTextScheme);
 }

@@ -3,11 +3,37 @@
 #include "platform/os/Cp1251.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace korvane {
 
-QString decodeTextFile(const QByteArray& bytes) {
+namespace {
+
+bool isAscii(const QByteArray& bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The text and whether the bytes were valid UTF-8; an incomplete sequence at the end is not.
+QString decodeUtf8(QByteArrayView bytes, bool* valid) {
     // The decoder's result refers to the decoder: it becomes a QString before the decoder goes.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    *valid = !decoder.hasError();
+    return text;
+}
+
+} // namespace
+
+bool isUtf8WithoutMark(const QByteArray& bytes) {
+    if (isAscii(bytes))
+        return false;
+    bool valid = false;
+    decodeUtf8(bytes, &valid);
+    return valid;
+}
+
+QString decodeTextFile(const QByteArray& bytes) {
     const auto decodeAfterMark = [&](QStringConverter::Encoding encoding,
                                      qsizetype mark) -> QString {
         QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
@@ -19,35 +45,39 @@ QString decodeTextFile(const QByteArray& bytes) {
         return decodeAfterMark(QStringConverter::Utf16LE, 2);
     if (bytes.startsWith("\xFE\xFF"))
         return decodeAfterMark(QStringConverter::Utf16BE, 2);
+    // ASCII reads the same either way. Text in Windows-1251 is valid UTF-8 only by rare
+    // accident (a letter from the upper half followed by the right punctuation, everywhere).
+    if (!isAscii(bytes)) {
+        bool valid = false;
+        QString text = decodeUtf8(bytes, &valid);
+        if (valid)
+            return text;
+    }
     return fromCp1251(bytes);
 }
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+bool LineCursor::next(QStringView* line) {
+    const qsizetype n = text_.size();
+    if (pos_ >= n)
+        return false;
+    qsizetype i = pos_;
+    while (i < n && text_[i] != QLatin1Char('\r') && text_[i] != QLatin1Char('\n'))
+        ++i;
+    *line = text_.sliced(pos_, i - pos_);
+    if (i < n && text_[i] == QLatin1Char('\r') && i + 1 < n && text_[i + 1] == QLatin1Char('\n'))
+        ++i;
+    pos_ = i + 1;
+    return true;
 }
 
-QString trimControls(const QString& text) {
+QStringView trimControls(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
+    while (begin < end && text[begin].unicode() <= 0x20)
         ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
+    while (end > begin && text[end - 1].unicode() <= 0x20)
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
 }
 
 } // namespace korvane

@@ -12,9 +12,10 @@ namespace korvane {
 namespace {
 
 constexpr int kTextVersion = 1;
+const QLatin1String kTextFileMark("!<KVSF>");
 
 // A whole value as a decimal 32-bit integer, or 0.
-std::int32_t integerOrZero(const QString& value) {
+std::int32_t integerOrZero(QStringView value) {
     bool ok = false;
     const int v = value.toInt(&ok, 10);
     // toInt tolerates surrounding blanks; a value with them is not an integer here.
@@ -25,7 +26,7 @@ std::int32_t integerOrZero(const QString& value) {
 
 // Pieces ended by "." fill the entries from 0 on, an empty piece leaving its entry empty;
 // text after the last "." is ignored. nullopt when there are more pieces than entries.
-std::optional<LinkList> linkList(const QString& value) {
+std::optional<LinkList> linkList(QStringView value) {
     LinkList list;
     int entry = 0;
     qsizetype start = 0;
@@ -34,20 +35,20 @@ std::optional<LinkList> linkList(const QString& value) {
             continue;
         if (entry == kMaxLinks)
             return std::nullopt;
-        list[std::size_t(entry++)] = value.mid(start, i - start);
+        list[std::size_t(entry++)] = value.sliced(start, i - start).toString();
         start = i + 1;
     }
     return list;
 }
 
 // Stores one pair into the record; false when the value makes the file damaged.
-bool storePair(elProp& e, const QString& key, const QString& value) {
+bool storePair(elProp& e, QStringView key, QStringView value) {
     if (key == QLatin1String("0x1"))
-        e.name = value;
+        e.name = value.toString();
     else if (key == QLatin1String("0x2"))
-        e.id = value;
+        e.id = value.toString();
     else if (key == QLatin1String("0x3"))
-        e.type = value;
+        e.type = value.toString();
     else if (key == QLatin1String("0x4"))
         e.inputCount = integerOrZero(value);
     else if (key == QLatin1String("0x5"))
@@ -73,32 +74,22 @@ bool storePair(elProp& e, const QString& key, const QString& value) {
     return true; // an unknown key is ignored with its value
 }
 
-// Walks "key:value;" pairs; a value without its closing ";" is dropped. A line starts from
-// an empty record, never from the data a reused slot still holds.
-std::optional<elProp> parseElementLine(const QString& line) {
+// Walks "key:value;" pairs: a key runs up to the next ":" (a ";" in it is part of it), its
+// value up to the next ";" (a ":" in it is part of it); a value without its closing ";" is
+// dropped. A line starts from an empty record, never from the data a reused slot still holds.
+std::optional<elProp> parseElementLine(QStringView line) {
     elProp e;
-    QString key;
-    QString value;
-    bool readingKey = true;
-    for (const QChar c : line) {
-        if (readingKey) {
-            if (c == QLatin1Char(':')) {
-                readingKey = false;
-                value.clear();
-            } else {
-                key += c;
-            }
-        } else if (c == QLatin1Char(';')) {
-            if (!storePair(e, key, value))
-                return std::nullopt;
-            key.clear();
-            value.clear();
-            readingKey = true;
-        } else {
-            value += c;
-        }
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype colon = line.indexOf(QLatin1Char(':'), pos);
+        const qsizetype semicolon = colon < 0 ? -1 : line.indexOf(QLatin1Char(';'), colon + 1);
+        if (semicolon < 0)
+            return e;
+        if (!storePair(e, line.sliced(pos, colon - pos),
+                       line.sliced(colon + 1, semicolon - colon - 1)))
+            return std::nullopt;
+        pos = semicolon + 1;
     }
-    return e;
 }
 
 bool damaged(State& s) {
@@ -108,12 +99,12 @@ bool damaged(State& s) {
 
 } // namespace
 
-int textVersionNumber(const QString& line) {
+int textVersionNumber(QStringView line) {
     const qsizetype ver = line.indexOf(QLatin1String("Ver:"));
     const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
     if (ver < 0 || semicolon < ver + 4)
         return 0;
-    const QString text = trimControls(line.mid(ver + 4, semicolon - ver - 4));
+    const QStringView text = trimControls(line.sliced(ver + 4, semicolon - ver - 4));
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
@@ -132,15 +123,25 @@ int textVersionNumber(const QString& line) {
 
 bool readTextScheme(State& s, const QByteArray& data) {
     bool versionAccepted = false;
+    bool versionLineSeen = false;
+    std::optional<bool> startsWithMark; // whether the first non-empty line is the file mark
     // Lines that place nothing leave the table as it is, so a file of millions of them costs
     // no scan of the table per line.
     bool tableMayHoldElements = true;
     int freeSlot = -2; // -2: not looked for since the table last changed
-    for (const QString& raw : splitLines(decodeTextFile(data))) {
-        const QString line = trimControls(raw);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('!')))
+    const QString text = decodeTextFile(data);
+    LineCursor lines(text);
+    QStringView raw;
+    while (lines.next(&raw)) {
+        const QStringView line = trimControls(raw);
+        if (line.isEmpty())
+            continue;
+        if (!startsWithMark)
+            startsWithMark = line == kTextFileMark;
+        if (line.startsWith(QLatin1Char('!')))
             continue;
         if (line.startsWith(QLatin1Char('@'))) {
+            versionLineSeen = true;
             const int version = textVersionNumber(line);
             if (version == 0 && s.ui.ask(Window::Main, kNoVersionQuestion, Icon::Question,
                                          Buttons::YesNo) != Answer::Yes)
@@ -180,6 +181,13 @@ bool readTextScheme(State& s, const QByteArray& data) {
         tableMayHoldElements = true;
         freeSlot = -2;
     }
+    // A file without any version line loads as an empty document. One that does not even
+    // begin with the mark is most likely no scheme at all (a file picked under "Все файлы"):
+    // the user is asked first, since saving the empty document would destroy it. A file with
+    // no text at all has nothing to lose.
+    if (!versionLineSeen && startsWithMark == false &&
+        s.ui.ask(Window::Main, kNoVersionQuestion, Icon::Question, Buttons::YesNo) != Answer::Yes)
+        return false;
     return true;
 }
 

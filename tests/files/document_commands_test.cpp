@@ -1,12 +1,14 @@
 #include "FileSizeLimit.h"
 #include "LockProbe.h"
 #include "SchemeTestSupport.h"
+#include "Unprivileged.h"
 #include "files/DocumentCommands.h"
 #include "support/FakeUi.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -264,7 +266,7 @@ TEST_F(Documents, FailedSaveAsKeepsThePreviousDocument) {
     titledDocument();
     const QString other = dir.filePath("other.kvs");
     writeBytes(other, "someone else's");
-    auto foreignHold = LockedFile::open(other, LockedFile::Mode::Read, nullptr);
+    auto foreignHold = LockedFile::open(other, LockedFile::Mode::Hold, nullptr);
     ui.saveChoices.push_back(FileChoice{other, 2});
     N40Click(s);
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -352,7 +354,7 @@ TEST_F(Documents, FailedOpenLeavesTheDocumentUntitledAndReleasesEverything) {
 
 TEST_F(Documents, FileHeldByAnotherKorvaneDoesNotOpen) {
     writeBytes(doc, QByteArray("KV\x02\0\0\0\0\0\0\0", 10));
-    auto foreignHold = LockedFile::open(doc, LockedFile::Mode::Read, nullptr);
+    auto foreignHold = LockedFile::open(doc, LockedFile::Mode::Hold, nullptr);
     ui.openChoices.push_back(FileChoice{doc, 1});
     N7Click(s);
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -360,6 +362,73 @@ TEST_F(Documents, FileHeldByAnotherKorvaneDoesNotOpen) {
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)));
     EXPECT_TRUE(s.fileName.isEmpty());
 }
+
+TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
+    const QString notes = dir.filePath("notes.txt");
+    const QByteArray text = readBytes(testData("notes.txt"));
+    writeBytes(notes, text);
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        ui.shown.clear();
+        ui.answers = {answer};
+        ui.openChoices.push_back(FileChoice{notes, 4});
+        N7Click(s);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].kind, FakeUi::Shown::Kind::Question);
+        EXPECT_TRUE(ui.shown[0].text.startsWith("Нет информации о версии файла."));
+        EXPECT_EQ(s.fileName, answer == Answer::Yes ? notes : QString());
+        EXPECT_EQ(s.usedCount(), 0);
+    }
+    EXPECT_EQ(readBytes(notes), text);
+}
+
+#ifdef __linux__
+} // namespace
+#include <sys/stat.h>
+namespace {
+
+// A document the user may only read (an installed example, a teacher's folder) opens; Save
+// fails with the ordinary message and leaves it alone, Save as writes elsewhere.
+TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
+    runAsOrdinaryUser([] {
+        QTemporaryDir dir;
+        FakeUi ui;
+        State s{ui};
+        const QString doc = dir.filePath("example.kvs");
+        const QByteArray bytes = readBytes(testData("half_adder.kvs"));
+        writeBytes(doc, bytes);
+        ASSERT_EQ(chmod(QFile::encodeName(doc).constData(), 0444), 0);
+
+        ui.openChoices.push_back(FileChoice{doc, 1});
+        N7Click(s);
+        EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
+        EXPECT_EQ(s.fileName, doc);
+        EXPECT_EQ(s.caption, title(doc));
+        EXPECT_EQ(s.usedCount(), 6);
+        EXPECT_TRUE(lockable(doc, LockedFile::Mode::Read)); // others may read it meanwhile
+        EXPECT_FALSE(lockable(doc, LockedFile::Mode::ReadWrite));
+
+        s.elements[0].x += 10;
+        N9Click(s);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].icon, Icon::Error);
+        EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)))
+            << ui.shown[0].text.toStdString();
+        EXPECT_TRUE(ui.shown[0].text.contains(qt_error_string(EACCES)))
+            << ui.shown[0].text.toStdString();
+        EXPECT_EQ(readBytes(doc), bytes);
+        EXPECT_EQ(s.fileName, doc);
+        EXPECT_TRUE(s.documentStream); // held again
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"example.kvs"});
+
+        const QString copy = dir.filePath("copy.kvs");
+        ui.saveChoices.push_back(FileChoice{copy, 2});
+        N40Click(s);
+        EXPECT_EQ(s.fileName, copy);
+        EXPECT_EQ(readBytes(doc), bytes);
+        EXPECT_FALSE(lockable(copy, LockedFile::Mode::Read));
+    });
+}
+#endif
 
 TEST_F(Documents, CloseReleasesTheFile) {
     titledDocument();

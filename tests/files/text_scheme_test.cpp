@@ -259,6 +259,64 @@ std::vector<Case> cases() {
          1,
          onlyNames({"Вход"})},
         {"MoreLinesThanSlots", fullTable, false, {kFull}, {}, 500},
+        // A file that is no scheme: no mark on its first line and no version line anywhere.
+        {"VersionZeroLineAfterForeignTextAsksOnlyOnce",
+         "Notes\r\n0x1:A;0x3:InputType;\r\n@\r\n", // "@" alone is a version line
+         true,
+         {kQuestion},
+         {Answer::Yes},
+         0},
+        {"ForeignTextNoRefuses",
+         ansi("Заметки\r\nещё строка\r\n"),
+         false,
+         {kQuestion},
+         {Answer::No},
+         0},
+        {"ForeignTextYesOpensEmpty", "Notes\r\nmore notes", true, {kQuestion}, {Answer::Yes}, 0},
+        {"MarkAfterOtherTextDoesNotCount",
+         "\r\n  notes\r\n!<KVSF>\r\n",
+         false,
+         {kQuestion},
+         {Answer::No},
+         0},
+        {"MarkAfterBlankLinesCounts", "\r\n \t\r\n !<KVSF> \r\nnotes", true, {}, {}, 0},
+        {"OnlyBlankLinesOpenEmptyWithoutQuestion", "\r\n \n\t\r", true, {}, {}, 0},
+        {"EmptyFileOpensEmptyWithoutQuestion", "", true, {}, {}, 0},
+        {"ForeignFirstLineWithAVersionLineLaterReadsAsBefore",
+         QByteArray("notes\r\n@Ver:1;\r\n") + a,
+         true,
+         {},
+         {},
+         1},
+        // Encodings without a byte-order mark.
+        {"Utf8WithoutMark",
+         "@Ver:1;\r\n0x1:Вход ✓;0x3:InputType;",
+         true,
+         {},
+         {},
+         1,
+         onlyNames({"Вход ✓"})},
+        {"Cp1251WithUpperHalfLetters",
+         ansi("@Ver:1;\r\n0x1:Вход;0x3:InputType;"),
+         true,
+         {},
+         {},
+         1,
+         onlyNames({"Вход"})},
+        {"Utf8CutInTheMiddleOfALetterIsCp1251",
+         "@Ver:1;\r\n0x1:\xD0\x96;0x3:InputType;\r\n0x1:\xD0", // "Ж", then half of it
+         true,
+         {},
+         {},
+         1,
+         onlyNames({"Р–"})},
+        {"OverlongUtf8IsCp1251",
+         "@Ver:1;\r\n0x1:\xC0\xAF;0x3:InputType;",
+         true,
+         {},
+         {},
+         1,
+         onlyNames({"АЇ"})},
     };
 }
 
@@ -360,6 +418,35 @@ TEST_F(TextFile, FixtureLoadsIntoTheFirstSlots) {
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(s.fileFormat, 2);
     expectSmallCircuitLoaded(s);
+}
+
+// small.kvs is Windows-1251 (not valid UTF-8), small_utf8.kvs the same text as a Linux
+// editor saves it, half_adder.kvs Windows-1251 that is ASCII only.
+TEST_F(TextFile, FixturesInEveryEncodingWithoutMark) {
+    ASSERT_TRUE(LoadScheme(s, testData("small_utf8.kvs")));
+    EXPECT_TRUE(ui.shown.empty());
+    expectSmallCircuitLoaded(s);
+
+    // Saved back in Windows-1251: the file that the program writes itself.
+    s.fileFormat = 2;
+    const QString path = dir.filePath("resaved.kvs");
+    ASSERT_TRUE(SaveScheme(s, path));
+    EXPECT_EQ(readBytes(path), readBytes(testData("small.kvs")));
+
+    FakeUi otherUi;
+    State ascii{otherUi};
+    ASSERT_TRUE(LoadScheme(ascii, testData("half_adder.kvs")));
+    EXPECT_TRUE(otherUi.shown.empty());
+    EXPECT_EQ(usedNames(ascii),
+              (std::vector<QString>{"A", "B", "XorElement1", "AndElement1", "S", "C"}));
+}
+
+TEST_F(TextFile, ForeignTextFileIsNotOpenedBlindly) {
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(LoadScheme(s, testData("notes.txt")));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, kQuestion);
+    EXPECT_EQ(ui.shown[0].kind, FakeUi::Shown::Kind::Question);
 }
 
 TEST_F(TextFile, ElementLineOfTwoInputAndGate) {
