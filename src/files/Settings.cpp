@@ -35,6 +35,16 @@ std::pair<std::optional<int>, std::optional<int>> splitPair(const QString& value
 QString joinPair(int a, int b) {
     return QString::number(a) + QLatin1Char('x') + QString::number(b);
 }
+
+// A store that cannot be written would fail the same way at every write; one message per
+// start is enough, and it never keeps the window from closing.
+void reportWriteError(State& s) {
+    const auto error = s.ui.settingsWriteError();
+    if (!error || s.settingsErrorReported)
+        return;
+    s.settingsErrorReported = true;
+    s.ui.message(Window::Main, *error, Icon::Warning);
+}
 } // namespace
 
 void readSettingsAtShow(State& s) {
@@ -56,6 +66,7 @@ void readSettingsAtShow(State& s) {
     s.alpha = alpha ? toInt(*alpha).value_or(255) : 255;
     if (ui.settingValue(kAboutShowed).value_or(QString()) != QLatin1String("1")) {
         ui.setSettingValue(kAboutShowed, QStringLiteral("1"));
+        reportWriteError(s);
         ui.showAbout();
     }
     const auto style = ui.settingValue(kTypeOfCon);
@@ -69,6 +80,7 @@ void writeSettingsAtClose(State& s) {
     ui.setSettingValue(kSize, joinPair(frame.width(), frame.height()));
     ui.setSettingValue(kAlpha, QString::number(s.alpha));
     ui.setSettingValue(kTypeOfCon, QString::number(s.connectionStyle));
+    reportWriteError(s);
 }
 
 } // namespace korvane

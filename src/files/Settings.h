@@ -8,6 +8,8 @@ class State;
 // shown; shows the about box on a user's first start.
 void readSettingsAtShow(State& s);
 // Writes "pos", "size", "alpha" and "typeofcon"; runs on every close query, cancelled or not.
+// A store that cannot be written is reported to the user once per start (also at show, when
+// "aboutshowed" cannot be written).
 void writeSettingsAtClose(State& s);
 
 } // namespace korvane

@@ -64,7 +64,8 @@ public:
     int selectedIndex = -1;
     bool popupOpen = false;
     bool ctrlDown = false;
-    int connectionStyle = 2; // 1 = straight wires, anything else = schematic wires
+    int connectionStyle = 2;            // 1 = straight wires, anything else = schematic wires
+    bool settingsErrorReported = false; // a failed settings write is reported once per start
     QString fileName;
     int fileFormat = 0; // 0 none, 1 binary .kvb, 2 text .kvs
 

@@ -115,3 +115,26 @@ TEST_F(Settings, CloseWritesTheWindowAndViewValues) {
     EXPECT_EQ(ui.settings.value("typeofcon"), "7");
     EXPECT_FALSE(ui.settings.contains("aboutshowed"));
 }
+
+TEST_F(Settings, StoreThatCannotBeWrittenIsReportedOncePerStart) {
+    ui.settingsError = QStringLiteral("Korvane не может сохранить свои настройки");
+    readSettingsAtShow(s); // first start: "aboutshowed" is written
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, *ui.settingsError);
+    EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
+    EXPECT_EQ(ui.aboutShown, 1);
+    writeSettingsAtClose(s); // a cancelled close, then the real one
+    writeSettingsAtClose(s);
+    EXPECT_EQ(ui.shown.size(), 1u);
+
+    // A start that writes nothing at show reports it at the first close.
+    test::FakeUi next;
+    State st{next};
+    next.settings["aboutshowed"] = "1";
+    next.settingsError = ui.settingsError;
+    readSettingsAtShow(st);
+    EXPECT_TRUE(next.shown.empty());
+    writeSettingsAtClose(st);
+    writeSettingsAtClose(st);
+    EXPECT_EQ(next.shown.size(), 1u);
+}

@@ -36,6 +36,8 @@ public:
     QList<QRect> screens{QRect(0, 0, 1280, 1024)};
     QString clipboard;
     QMap<QString, QString> settings;
+    // Set: the settings store cannot be written, and every write reports this.
+    std::optional<QString> settingsError;
     std::vector<QString> openedUrls;
 
     // Hooks
@@ -88,6 +90,7 @@ public:
     void openUrl(const QString& url) override { openedUrls.push_back(url); }
     std::optional<QString> settingValue(const QString& key) override;
     void setSettingValue(const QString& key, const QString& value) override;
+    std::optional<QString> settingsWriteError() override { return settingsError; }
     std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) override;
 
     void selectionCommandsChanged(bool enabled) override { selectionEnabled = enabled; }

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QUrl>
+#include <utility>
 
 namespace korvane {
 
@@ -151,11 +153,25 @@ std::optional<QString> QtUi::settingValue(const QString& key) {
 }
 
 void QtUi::setSettingValue(const QString& key, const QString& value) {
-    settings().setValue(key, value);
+    QSettings s = settings();
+    s.setValue(key, value);
+    s.sync(); // a write error shows only in the status after a sync
+    if (s.status() == QSettings::AccessError)
+        settingsFailedFile_ = s.fileName();
+}
+
+std::optional<QString> QtUi::settingsWriteError() {
+    if (settingsFailedFile_.isEmpty())
+        return std::nullopt;
+    const QString file = std::exchange(settingsFailedFile_, QString());
+    return QStringLiteral("Korvane не может сохранить свои настройки в файл \"%1\": запись "
+                          "в него запрещена или невозможна.\nПоложение и размер окна и другие "
+                          "настройки не будут запомнены.")
+        .arg(QDir::toNativeSeparators(file));
 }
 
 std::unique_ptr<FileHold> QtUi::holdFile(const QString& path, QString* error) {
-    return LockedFile::open(path, LockedFile::Mode::Read, error);
+    return LockedFile::open(path, LockedFile::Mode::Hold, error);
 }
 
 void QtUi::selectionCommandsChanged(bool enabled) {

@@ -29,6 +29,7 @@ public:
     void openUrl(const QString& url) override;
     std::optional<QString> settingValue(const QString& key) override;
     void setSettingValue(const QString& key, const QString& value) override;
+    std::optional<QString> settingsWriteError() override;
     std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) override;
 
     std::unique_ptr<Progress> startProgress(const QString& text) override; // QtProgress.cpp
@@ -54,6 +55,8 @@ public:
 
 private:
     static QWidget* ownerWidget(Window owner);
+
+    QString settingsFailedFile_; // the settings file of a write that failed, until reported
 };
 
 } // namespace korvane
