@@ -41,12 +41,22 @@ QString balloonDescription(const elProp& e) {
            QLatin1Char('\n');
 }
 
+QString balloonTitle(const QString& name) {
+    if (name.size() <= kBalloonNameLength)
+        return name;
+    qsizetype keep = kBalloonNameLength - 1;
+    if (name.at(keep - 1).isHighSurrogate()) // never half a character
+        --keep;
+    return name.left(keep) + QChar(0x2026);
+}
+
 void ShowInfoTimer(State& s) {
     s.ui.setShowInfoTimer(false); // one shot
     if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
         return;
     const elProp& e = s.elements[s.hoverIndex];
-    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), e.name, balloonDescription(e));
+    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), balloonTitle(e.name),
+                     balloonDescription(e));
 }
 
 } // namespace korvane

@@ -14,4 +14,11 @@ void hoverTrack(State& s, int x, int y, QPoint screen);
 void ShowInfoTimer(State& s);
 QString balloonDescription(const elProp& e);
 
+// The longest name the balloon shows whole; laying out a name of millions of characters
+// would freeze the editor.
+constexpr qsizetype kBalloonNameLength = 200;
+// The name as the balloon's title: a longer one is cut to kBalloonNameLength characters
+// ending with "…".
+QString balloonTitle(const QString& name);
+
 } // namespace korvane

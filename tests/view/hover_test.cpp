@@ -70,6 +70,27 @@ TEST_F(Hover, TimerShowsTheBalloonOnceFivePixelsBelowThePointer) {
     EXPECT_EQ(ui.balloons[0].description, "Элемент 2-И\nЗначение: 0\n");
 }
 
+TEST_F(Hover, LongNamesAreCutWithAnEllipsis) {
+    const QString ellipsis(QChar(0x2026));
+    const QString fits(kBalloonNameLength, QLatin1Char('n'));
+    EXPECT_EQ(balloonTitle(fits), fits);
+    const QString cut = balloonTitle(fits + "x");
+    EXPECT_EQ(cut.size(), kBalloonNameLength);
+    EXPECT_EQ(cut, fits.left(kBalloonNameLength - 1) + ellipsis);
+    // A character outside the basic plane is kept whole or dropped whole.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString split = balloonTitle(QString(kBalloonNameLength - 2, 'n') + emoji + "tail");
+    EXPECT_EQ(split, QString(kBalloonNameLength - 2, 'n') + ellipsis);
+
+    // A name of millions of characters reaches the balloon cut.
+    place(0, InputType, 0, 0).name = QString(5'000'000, QLatin1Char('x'));
+    s.hoverIndex = 0;
+    ShowInfoTimer(s);
+    ASSERT_EQ(ui.balloons.size(), 1u);
+    EXPECT_EQ(ui.balloons[0].title.size(), kBalloonNameLength);
+    EXPECT_TRUE(ui.balloons[0].title.endsWith(ellipsis));
+}
+
 TEST_F(Hover, ElementDeletedBeforeTheTimerFiresShowsNothing) {
     place(0, InputType, 0, 0).used = false;
     s.hoverIndex = 0;
