@@ -60,10 +60,10 @@ QByteArray toCp1251(const QString& text) {
 
 QString fromCp1251(const QByteArray& bytes) {
     const CodePage& cp = codePage();
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
     for (const char b : bytes)
-        out.append(QChar(cp.toUnicode[static_cast<unsigned char>(b)]));
+        *to++ = QChar(cp.toUnicode[static_cast<unsigned char>(b)]);
     return out;
 }
 
