@@ -245,4 +245,116 @@ TEST_F(Painting, DamagedCoordinatesDoNotOverflow) {
     EXPECT_EQ(image.size(), QSize(695, 527));
 }
 
+// The schematic painted at a device pixel ratio, into an image of that ratio (as the screen's
+// backing store at that scale) that starts grey so that unpainted pixels show.
+QImage paintAt(const State& s, int ratio, QRect target = QRect(0, 0, 695, 527)) {
+    QImage image(target.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(qRgb(90, 90, 90));
+    QPainter p(&image);
+    p.translate(-target.topLeft());
+    paintScheme(s, p, target, false);
+    return image;
+}
+
+// True when some pixel next to (x, y) (3 x 3) has another colour.
+bool atEdge(const QImage& image, int x, int y) {
+    const QRgb here = image.pixel(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.rect().contains(x + dx, y + dy) && image.pixel(x + dx, y + dy) != here)
+                return true;
+    return false;
+}
+
+// True when some 2 x 2 block of a ratio-2 image inside the schematic box `box` is not one
+// colour: the drawing there is finer than enlarged schematic pixels.
+bool finerThanDoubled(const QImage& two, QRect box) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb p = two.pixel(2 * x, 2 * y);
+            if (two.pixel(2 * x + 1, 2 * y) != p || two.pixel(2 * x, 2 * y + 1) != p ||
+                two.pixel(2 * x + 1, 2 * y + 1) != p)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(Painting, RatioTwoIsTheSameSchematicAsRatioOneEnlarged) {
+    busy(build, s);
+    s.connectionStyle = 1; // slanted wires as well
+    const QImage one = paint();
+    const QImage doubled = one.scaled(one.size() * 2);
+    const QImage two = paintAt(s, 2);
+    ASSERT_EQ(two.size(), doubled.size());
+    // The same geometry: a pixel differs from the enlarged ratio-1 picture only at the edges
+    // of its shapes, where the finer drawing places lines, curves and glyphs in between.
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x) {
+            if (two.pixel(x, y) == doubled.pixel(x, y))
+                continue;
+            bool nearEdge = false;
+            for (int dy = -2; dy <= 2 && !nearEdge; ++dy)
+                for (int dx = -2; dx <= 2 && !nearEdge; ++dx)
+                    nearEdge =
+                        doubled.rect().contains(x + dx, y + dy) && atEdge(doubled, x + dx, y + dy);
+            ASSERT_TRUE(nearEdge) << "at " << x << "," << y;
+        }
+
+    // Every way of reaching the screen gives these pixels: a widget-like device through a
+    // picture of the target, and parts of the view painted on their own.
+    QPixmap pixmap(two.size());
+    pixmap.setDevicePixelRatio(2);
+    {
+        QPainter p(&pixmap);
+        paintScheme(s, p, QRect(QPoint(0, 0), one.size()), false);
+    }
+    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_RGB32), two);
+    for (const QRect part : {QRect(0, 0, 100, 100), QRect(333, 217, 150, 61),
+                             QRect(600, 400, 95, 127), QRect(57, 3, 1, 500)}) {
+        const QImage piece = paintAt(s, 2, part);
+        EXPECT_EQ(piece, two.copy(QRect(part.topLeft() * 2, part.size() * 2)))
+            << part.x() << "," << part.y();
+    }
+}
+
+TEST_F(Painting, RatioTwoDrawsCirclesTextsAndSlantedLinesFinerThanPixels) {
+    struct Case {
+        const char* what;
+        QString type;
+        bool inverted;
+        QRect box; // where only the shape is, in schematic pixels
+    };
+    // Elements at (100, 100); an input is 25 x 25, a gate 25 x 40 with its text at (110, 104).
+    const std::vector<Case> cases = {
+        {"input circle", InputType, false, QRect(98, 98, 6, 6)},
+        {"text", AndType, false, QRect(110, 104, 10, 15)},
+        {"negation circle", NotType, false, QRect(120, 114, 12, 12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (elProp& e : s.elements)
+            e.used = false;
+        build.place(0, c.type, 100, 100).inverted = c.inverted;
+        EXPECT_FALSE(finerThanDoubled(paint().scaled(1390, 1054), c.box)) << "the check itself";
+        EXPECT_TRUE(finerThanDoubled(paintAt(s, 2), c.box));
+    }
+
+    for (elProp& e : s.elements)
+        e.used = false;
+    build.place(0, AndType, 0, 0);
+    build.place(1, AndType, 100, 50);
+    build.wire(0, 1, 0);
+    s.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
+    const QImage two = paintAt(s, 2);
+    EXPECT_TRUE(finerThanDoubled(two, QRect(40, 30, 40, 30)));
+    // Two image pixels thick across its length: each image column holds two dark pixels.
+    for (int x = 2 * 40; x < 2 * 80; ++x) {
+        int dark = 0;
+        for (int y = 0; y < two.height(); ++y)
+            dark += at(two, x, y) == kBlack && y >= 2 * 30 && y < 2 * 60;
+        EXPECT_EQ(dark, 2) << x;
+    }
+}
+
 } // namespace

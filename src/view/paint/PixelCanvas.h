@@ -9,14 +9,17 @@ namespace korvane {
 
 // Opaque pixel writes straight into a 32-bit image. Coordinates are schematic pixels, taken
 // as 64-bit values because element data comes from files; only pixels inside the clip
-// rectangle are written, so no coordinate ever reaches Qt unclipped.
+// rectangle are written, so no coordinate ever reaches Qt unclipped. On an image of a whole
+// device pixel ratio k every schematic pixel covers k x k image pixels, and slanted lines step
+// by image pixels: the same geometry, drawn at the device's resolution.
 class PixelCanvas {
 public:
     using Wide = std::int64_t;
 
-    // `image` is RGB32 or ARGB32_Premultiplied; its pixel (0, 0) shows schematic pixel
-    // `origin`. `clip` is in schematic pixels.
-    PixelCanvas(QImage& image, QPoint origin, const QRect& clip);
+    // `image` is RGB32 or ARGB32_Premultiplied; its top-left pixel shows schematic pixel
+    // `origin`. `clip` is in schematic pixels. `ratio` (at least 1) is the image's device
+    // pixel ratio.
+    PixelCanvas(QImage& image, QPoint origin, const QRect& clip, int ratio = 1);
 
     const QRect& clip() const { return clip_; }
     // True when the box left..right, top..bottom (inclusive) meets the clip.
@@ -29,21 +32,29 @@ public:
     // A one-pixel line from (x0, y0) to (x1, y1), both ends included: along its longer axis
     // one pixel per step, the other coordinate rounded (halves away from the start). Each
     // pixel depends only on the end points, never on the clip, so a picture painted in
-    // pieces is the picture painted whole. Differences must stay below 2^30.
+    // pieces is the picture painted whole. At ratio k the line is k image pixels thick across
+    // its longer axis, steps by image pixels and stays in the box of its end pixels.
+    // Differences must stay below lineSpanLimit().
+    Wide lineSpanLimit() const { return (Wide{1} << 30) / ratio_; }
     void line(Wide x0, Wide y0, Wide x1, Wide y1, QRgb colour);
     // Copies the opaque pixels of a premultiplied sprite whose top-left lands at (left, top);
-    // transparent pixels leave the canvas as it was.
+    // transparent pixels leave the canvas as it was. The sprite has the canvas's ratio: its
+    // pixels are image pixels.
     void blit(const QImage& sprite, Wide left, Wide top);
 
 private:
+    // Image pixel rows and columns, counted from the image's top-left corner.
     std::uint32_t* row(Wide y) const {
-        return reinterpret_cast<std::uint32_t*>(bits_ + (y - origin_.y()) * stride_);
+        return reinterpret_cast<std::uint32_t*>(bits_ + y * stride_);
     }
+    Wide deviceX(Wide x) const { return (x - origin_.x()) * ratio_; }
+    Wide deviceY(Wide y) const { return (y - origin_.y()) * ratio_; }
 
     uchar* bits_;
     qsizetype stride_;
     QPoint origin_;
     QRect clip_;
+    int ratio_;
 };
 
 } // namespace korvane

@@ -29,6 +29,13 @@ const QString kOne = QStringLiteral("1");
 const QString kAnd = QStringLiteral("&");
 const QString kXor = QStringLiteral("=1");
 
+// Image pixels per schematic pixel on a device: its pixel ratio rounded up to a whole number
+// (at most 4), so that at ratio 2 the schematic is drawn at the device's resolution and at
+// ratio 1 as it always was. A fractional ratio gets the next finer drawing, which Qt scales.
+int wholeRatio(qreal devicePixelRatio) {
+    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 4);
+}
+
 // Where one painting goes: pixels are written to the canvas; what cannot be copied as a
 // sprite is drawn in place with `painter`, whose coordinates are schematic pixels too. Without
 // a canvas everything is drawn with the painter, as shapes a vector device keeps.
@@ -181,7 +188,8 @@ public:
                 continue;
             const Wide dx = Wide{b.x()} - a.x();
             const Wide dy = Wide{b.y()} - a.y();
-            if (sc.canvas && std::abs(dx) < (Wide{1} << 30) && std::abs(dy) < (Wide{1} << 30)) {
+            const Wide limit = sc.canvas ? sc.canvas->lineSpanLimit() : 0;
+            if (std::abs(dx) < limit && std::abs(dy) < limit) {
                 sc.canvas->line(a.x(), a.y(), b.x(), b.y(), colour);
                 continue;
             }
@@ -241,11 +249,11 @@ void paintElements(const State& s, Scene& sc, bool editorShowing) {
     }
 }
 
-// Paints into `image`, whose pixel (0, 0) is schematic pixel `origin`; `painter` is active on
-// it and maps schematic pixels to it.
+// Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
+// pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
 void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
                bool editorShowing) {
-    PixelCanvas canvas(image, origin, target);
+    PixelCanvas canvas(image, origin, target, wholeRatio(image.devicePixelRatio()));
     ShapeSprites sprites(schemeFont(s.scale), image);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
@@ -258,20 +266,26 @@ void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, 
 }
 
 // The image the painter draws on, when pixels can be written to it directly: a 32-bit image
-// at one device pixel per pixel, moved by whole pixels and not clipped by the caller.
+// at a whole number of image pixels per schematic pixel, moved by whole schematic pixels and
+// not clipped by the caller.
 QImage* directImage(QPainter& p, QPoint* origin) {
     if (p.device() == nullptr || p.device()->devType() != QInternal::Image || p.hasClipping())
         return nullptr;
     auto* image = static_cast<QImage*>(p.device());
+    const int ratio = wholeRatio(image->devicePixelRatio());
     if ((image->format() != QImage::Format_RGB32 &&
          image->format() != QImage::Format_ARGB32_Premultiplied) ||
-        image->devicePixelRatio() != 1.0)
+        image->devicePixelRatio() != ratio || image->width() % ratio != 0 ||
+        image->height() % ratio != 0)
         return nullptr;
+    // The painter's transform includes the image's ratio.
     const QTransform t = p.combinedTransform();
-    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
-        t.dy() != std::floor(t.dy()))
+    const qreal x = t.dx() / ratio;
+    const qreal y = t.dy() / ratio;
+    if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio ||
+        x != std::floor(x) || y != std::floor(y))
         return nullptr;
-    *origin = QPoint(-static_cast<int>(t.dx()), -static_cast<int>(t.dy()));
+    *origin = QPoint(-static_cast<int>(x), -static_cast<int>(y));
     return image;
 }
 } // namespace
@@ -304,8 +318,11 @@ void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorSh
         paintInto(s, *image, origin, p, target, editorShowing);
         return;
     }
-    // Any other device: paint the target into a picture of its size, then copy it over.
-    QImage buffer(target.size(), QImage::Format_RGB32);
+    // Any other device, such as a widget: paint the target into a picture of its size at the
+    // device's resolution, then copy it over.
+    const int ratio = wholeRatio(p.device() ? p.device()->devicePixelRatio() : 1.0);
+    QImage buffer(target.size() * ratio, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(ratio);
     {
         QPainter bp(&buffer);
         bp.translate(-target.topLeft());

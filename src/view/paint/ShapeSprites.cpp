@@ -1,14 +1,18 @@
 #include "ShapeSprites.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace korvane {
 
 namespace {
-constexpr int kLargestSprite = 2048; // larger ellipses (only from damaged data) draw in place
+// Image pixels; larger ellipses (only from damaged data) draw in place.
+constexpr int kLargestSprite = 2048;
 
-QImage blank(int w, int h, int dotsPerMeterX, int dotsPerMeterY, QRgb fill) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+// A w x h sprite (schematic pixels) at `ratio` image pixels per schematic pixel.
+QImage blank(int w, int h, int ratio, int dotsPerMeterX, int dotsPerMeterY, QRgb fill) {
+    QImage image(w * ratio, h * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     image.setDotsPerMeterX(dotsPerMeterX);
     image.setDotsPerMeterY(dotsPerMeterY);
     image.fill(fill);
@@ -18,6 +22,7 @@ QImage blank(int w, int h, int dotsPerMeterX, int dotsPerMeterY, QRgb fill) {
 
 ShapeSprites::ShapeSprites(const QFont& font, const QImage& device)
     : font_(font), metrics_(font, &device), height_(metrics_.height()), ascent_(metrics_.ascent()),
+      ratio_(std::max(1, qRound(device.devicePixelRatio()))),
       dotsPerMeterX_(device.dotsPerMeterX()), dotsPerMeterY_(device.dotsPerMeterY()) {}
 
 int ShapeSprites::textWidth(const QString& text) const {
@@ -38,7 +43,7 @@ const QImage* ShapeSprites::textCell(const QString& text) {
     // Ink plus a pixel of antialiasing on every side must stay inside the cell.
     const QRect ink = metrics_.tightBoundingRect(text).adjusted(-1, -1, 1, 1);
     if (w > 0 && h > 0 && QRect(0, -ascent(), w, h).contains(ink)) {
-        entry.cell = blank(w, h, dotsPerMeterX_, dotsPerMeterY_, qRgb(255, 255, 255));
+        entry.cell = blank(w, h, ratio_, dotsPerMeterX_, dotsPerMeterY_, qRgb(255, 255, 255));
         QPainter p(&entry.cell);
         p.setFont(font_);
         p.setPen(Qt::black);
@@ -49,13 +54,14 @@ const QImage* ShapeSprites::textCell(const QString& text) {
 }
 
 const QImage* ShapeSprites::ellipse(int w, int h, int penWidth, QRgb colour) {
-    if (w <= 0 || h <= 0 || w > kLargestSprite || h > kLargestSprite)
+    if (w <= 0 || h <= 0 || w > kLargestSprite / ratio_ || h > kLargestSprite / ratio_)
         return nullptr;
     for (const Ellipse& e : ellipses_)
         if (e.w == w && e.h == h && e.penWidth == penWidth && e.colour == colour)
             return &e.sprite;
     const int pad = ellipsePad(penWidth);
-    QImage sprite = blank(w + 2 * pad + 1, h + 2 * pad + 1, dotsPerMeterX_, dotsPerMeterY_, 0);
+    QImage sprite =
+        blank(w + 2 * pad + 1, h + 2 * pad + 1, ratio_, dotsPerMeterX_, dotsPerMeterY_, 0);
     {
         QPainter p(&sprite);
         p.setRenderHint(QPainter::Antialiasing, false);

@@ -12,10 +12,12 @@ namespace korvane {
 // Small pictures that recur all over a schematic, drawn once per painting with QPainter and
 // then copied pixel for pixel: the opaque text cells and the outlined white ellipses. Drawing
 // without antialiasing is the same at every whole-pixel offset, so a copy looks exactly like
-// drawing in place.
+// drawing in place. Sprites have the device's whole pixel ratio: at ratio 2 they are drawn at
+// twice the resolution, not enlarged.
 class ShapeSprites {
 public:
-    // Text in `font`, measured and drawn at the resolution of `device`.
+    // Text in `font`, measured and drawn at the resolution of `device`, whose device pixel
+    // ratio is a whole number.
     ShapeSprites(const QFont& font, const QImage& device);
 
     const QFont& font() const { return font_; }
@@ -56,6 +58,7 @@ private:
     int height_;
     int ascent_;
     mutable std::vector<Width> widths_;
+    int ratio_; // image pixels per schematic pixel
     int dotsPerMeterX_;
     int dotsPerMeterY_;
     std::deque<Text> texts_; // a deque keeps returned pointers valid
