@@ -10,7 +10,9 @@ the "Вид" menu and find the screen in it, drag an element and undo and redo t
 circuit as .kvs and as .kvb, type the .kvs name without extension over it and answer No to the
 question whether to replace it, and close with "No" to the save question. Second run: no about
 box, the window where it was left, open both files and see the same schematic, close again.
-Then five starts and closes keep the window's place and size on screen and in the settings.
+Then the project installed into a temporary prefix: an installed example opens for a user who
+may only read it, and Ctrl+S shows a message naming the file and the reason and changes
+nothing. Five starts and closes keep the window's place and size on screen and in the settings.
 A shorter pass at QT_SCALE_FACTOR=2 adds an element at the pointer, saves over a file by its
 bare name and starts and closes three times. Any step that does not have its effect on the
 screen or on disk fails the run.
@@ -41,6 +43,9 @@ SPOTS = {"input 1": (100, 150), "input 2": (100, 290), "gate": (290, 230), "outp
 DRAG_BY = (70, 100)
 
 TEAL, GREEN = (0, 128, 128), (0, 128, 0)
+SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-suppressions.txt")
+NOBODY = 65534  # the ordinary user the program runs as when the session runs as root
+EXAMPLE = os.path.join("share", "doc", "korvane", "examples", "half_adder.kvs")
 
 
 def step(text):
@@ -50,14 +55,14 @@ def step(text):
 class Korvane:
     """One run of the program with the session's home folder."""
 
-    def __init__(self, x, binary, home, log_path, arguments=(), scale=None):
+    def __init__(self, x, binary, home, log_path, arguments=(), scale=None, user=None,
+                 suppressions=SUPPRESSIONS):
+        """`user`: the id of the user (and group) the program runs as; the caller's without."""
         self.x = x
         env = dict(x.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_RUNTIME_DIR=os.path.join(home, "run"), QT_QPA_PLATFORM="xcb",
                    QT_ACCESSIBILITY="0", NO_AT_BRIDGE="1")
         # In a sanitizer build, leaks inside system libraries are not the program's.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                    "lsan-suppressions.txt")
         env["LSAN_OPTIONS"] = ":".join(filter(None, (env.get("LSAN_OPTIONS"),
                                                      f"suppressions={suppressions}")))
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
@@ -67,8 +72,9 @@ class Korvane:
             env["QT_SCALE_FACTOR"] = str(scale)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
         self.log = open(log_path, "ab")
+        as_user = {} if user is None else dict(user=user, group=user, extra_groups=[])
         self.process = subprocess.Popen([binary, *arguments], env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT, **as_user)
         self.main = None
 
     def find_main_window(self):
@@ -198,6 +204,7 @@ class Session:
         self.first_run()
         self.second_run()
         self.open_from_command_line()
+        self.read_only_example()
         self.restarts(5)
 
     def finish(self):
@@ -608,6 +615,128 @@ class Session:
         if self.app.wait_exit() != 0:
             raise StepFailed("korvane BADFILE did not end cleanly")
 
+    # --- an installed example that the user may only read ---
+    def read_only_example(self):
+        """The project installed into a fresh prefix: its example opens, and Ctrl+S reports the
+        file and the reason it cannot be written and changes nothing. Root may write any file,
+        so a session run as root runs the program as an ordinary user, who meets the installed
+        modes as on a real system; otherwise the example is made read-only."""
+        if not self.args.install_from:
+            return
+        step("install into a fresh prefix")
+        shared = tempfile.mkdtemp(prefix="korvane-installed-")
+        try:
+            self.run_read_only_example(shared)
+        finally:
+            shutil.rmtree(shared, ignore_errors=True)
+
+    def run_read_only_example(self, shared):
+        prefix = os.path.join(shared, "usr")
+        done = subprocess.run([self.args.cmake, "--install", self.args.install_from,
+                               "--prefix", prefix], capture_output=True, text=True, timeout=120)
+        if done.returncode != 0:
+            raise StepFailed(f"cmake --install: {done.stderr.strip()}")
+        example = os.path.join(prefix, EXAMPLE)
+        user, home, suppressions = None, self.home, SUPPRESSIONS
+        if os.geteuid() == 0:
+            user, home = NOBODY, os.path.join(shared, "home")
+            os.chmod(shared, 0o755)  # private as made: the user is to reach the prefix
+            shutil.copytree(self.home, home)  # the settings: no about box, the same place
+            suppressions = shutil.copy(SUPPRESSIONS, shared)  # the source tree may be private
+            for top, _, files in os.walk(home):
+                for name in (top, *(os.path.join(top, f) for f in files)):
+                    os.chown(name, NOBODY, NOBODY)
+        else:
+            os.chmod(example, 0o444)
+        folder = os.path.dirname(example)
+        before = (open(example, "rb").read(), os.stat(example), sorted(os.listdir(folder)))
+
+        step(f"installed korvane {EXAMPLE}{' as an ordinary user' if user else ''}")
+        if self.app:
+            self.app.kill()
+        self.app = Korvane(self.x, os.path.join(prefix, "bin", "korvane"), home,
+                           os.path.join(self.work, "korvane.log"), (example,), user=user,
+                           suppressions=suppressions)
+        self.app.find_main_window()
+        wait_until(f"the title to name {example}",
+                   lambda: self.app.title() == f"Korvane [{example}]")
+        shown = self.wait_schematic("the example's schematic", lambda p: has_dark(p, self.img))
+        shown = self.x.settled(self.img)
+
+        step("Ctrl+S: a message names the file and the reason")
+        known = self.x.visible_windows()
+        self.keys("ctrl+s")
+        box = self.x.new_window("the message that the file cannot be saved", "^Korvane$", known)
+        text = self.message_text(box)
+        # The reason as Qt words it in Russian for EACCES.
+        expected = f'Не удается сохранить файл "{example}". Доступ запрещён'
+        if text != expected:
+            raise StepFailed(f"the message reads {text!r}, expected {expected!r}")
+        self.x.keys(box, "Return")
+        self.x.gone("the message to close", box)
+
+        after = (open(example, "rb").read(), os.stat(example), sorted(os.listdir(folder)))
+        for what, old, new in (("contents", before[0], after[0]),
+                               ("mode", before[1].st_mode, after[1].st_mode),
+                               ("time of change", before[1].st_mtime_ns, after[1].st_mtime_ns),
+                               ("folder", before[2], after[2])):
+            if old != new:
+                raise StepFailed(f"the failed save changed the example's {what}")
+        if self.app.title() != f"Korvane [{example}]":
+            raise StepFailed(f"after the failed save the title is {self.app.title()!r}")
+        self.wait_schematic("the schematic as before the save",
+                            lambda p: same_region(p, shown, self.img), timeout=5)
+
+        box = self.save_question(lambda: self.keys("alt+F4"))
+        self.answer(box, "alt+Cyrillic_en")
+        if self.app.wait_exit() != 0:
+            raise StepFailed("korvane did not end cleanly after the failed save")
+        self.app.kill()  # closes its log
+        self.app = None
+
+    def message_text(self, box):
+        """The text of a message box as a user copies it: the style lets the mouse select a
+        message's text, and a selection goes to the X primary selection."""
+        # Under Xvfb a modal box can stay black until it is exposed again (a plain Qt program
+        # shows the same): moving it repaints it.
+        self.x.xdotool("windowmove", box, 20, self.x.height - 200)
+        def drawn():
+            return not is_dark(self.x.screenshot().pixel(*self.x.window_rect(box).centre))
+        wait_until("the message to be drawn", drawn)
+        r = self.x.window_rect(box)
+        p = self.x.settled(r)
+
+        def reddish(rgb):
+            return rgb[0] > 150 and rgb[1] < 100
+        icon = [x for y in range(r.y, r.bottom) for x in range(r.x, r.right)
+                if reddish(p.pixel(x, y))]
+        left = (max(icon) if icon else r.x) + 4
+        # Bands of rows with dark pixels right of the icon: the lines of text, then the button.
+        bands = []
+        for y in range(r.y, r.bottom):
+            xs = [x for x in range(left, r.right) if is_dark(p.pixel(x, y))]
+            if not xs:
+                continue
+            if bands and y - bands[-1][1] <= 6:
+                bands[-1][1], bands[-1][2] = y, bands[-1][2] + xs
+            else:
+                bands.append([y, y, xs])
+        if len(bands) < 2:
+            write_png(p, r, os.path.join(self.args.out, "message.png"))
+            raise StepFailed("the message box shows no text above its button")
+        text = bands[:-1]
+        first, last = text[0], text[-1]
+        # From the first letter's left half to past the end of the last line.
+        start = (min(x for band in text for x in band[2]) + 1, first[0] + 4)
+        end = (max(x for band in text for x in band[2]) + 3, last[1] - 3)
+        self.x.drag(start, end)
+        done = subprocess.run(["xclip", "-o", "-selection", "primary"], env=self.x.env,
+                              capture_output=True, timeout=10)
+        if done.returncode != 0:
+            write_png(p, r, os.path.join(self.args.out, "message.png"))
+            raise StepFailed(f"no text was selected in the message box: {done.stderr!r}")
+        return done.stdout.decode("utf-8", errors="replace").strip()
+
     # --- the shorter pass at screen scale 2 ---
     def scaled_run(self):
         step(f"QT_SCALE_FACTOR={self.scale}: first start with a fresh settings folder")
@@ -701,14 +830,16 @@ def main():
     parser.add_argument("--cli")
     parser.add_argument("--out", default=".")
     parser.add_argument("--screenshot")
+    parser.add_argument("--install-from", help="a build folder to install the project from")
+    parser.add_argument("--cmake", default="cmake")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    tools = ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop")
+    tools = ("Xvfb", "openbox", "xdotool", "xwd", "xwininfo", "xprop", "xclip")
     missing = [tool for tool in tools if not shutil.which(tool)]
     if missing:
         print(f"FAILED: {', '.join(missing)} not found; scripts/run-tests installs them "
-              "(packages xvfb, openbox, xdotool, x11-apps, x11-utils), or skip this test with "
-              "ctest -LE e2e",
+              "(packages xvfb, openbox, xdotool, x11-apps, x11-utils, xclip), or skip this test "
+              "with ctest -LE e2e",
               file=sys.stderr)
         return 1
 
