@@ -132,6 +132,25 @@ TEST(CliExport, FormatFromTheExtension) {
               QImage(dir.filePath("a.bmp")).convertToFormat(QImage::Format_RGB32));
 }
 
+TEST(CliExport, PictureIsTheSameWhateverTheScreensScale) {
+    QTemporaryDir dir;
+    const QString reference = dir.filePath("reference");
+    for (const char* extension : {".bmp", ".png", ".svg"})
+        ASSERT_EQ(runCli({"export", testData("half_adder.kvs"), reference + extension}).exitCode,
+                  0);
+    for (const char* scale : {"2", "1.5"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", scale);
+        for (const char* extension : {".bmp", ".png", ".svg"}) {
+            SCOPED_TRACE(std::string(scale) + extension);
+            const QString picture = dir.filePath("scaled") + extension;
+            const CliRun run = runCli({"export", testData("half_adder.kvs"), picture}, environment);
+            ASSERT_EQ(run.exitCode, 0) << run.err.data();
+            EXPECT_EQ(readBytes(picture), readBytes(reference + extension));
+        }
+    }
+}
+
 TEST(CliExport, UnwritableTargetExitsOne) {
     QTemporaryDir dir;
     const CliRun run = runCli({"export", testData("half_adder.kvs"), dir.filePath("no/x.bmp")});

@@ -13,7 +13,7 @@ namespace korvane {
 
 PictureLayout pictureLayout(const State& s) {
     PictureLayout layout;
-    layout.nameFont = QGuiApplication::font();
+    layout.nameFont = pictureFont(QGuiApplication::font());
     const QFontMetrics metrics(layout.nameFont);
     layout.nameWidth = metrics.horizontalAdvance(s.programName);
     layout.nameHeight = metrics.height();
@@ -32,7 +32,7 @@ QImage renderPictureBand(const State& s, const PictureLayout& layout, const QRec
     if (!painted.isEmpty()) {
         p.save();
         p.translate(-onSurface.topLeft());
-        paintScheme(s, p, painted, false);
+        paintPicture(s, p, painted);
         p.restore();
     }
     const QRect name(crop.width() - layout.nameWidth - 5, crop.height() - layout.nameHeight - 10,

@@ -252,9 +252,9 @@ void paintElements(const State& s, Scene& sc, bool editorShowing) {
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
 // pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
 void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
-               bool editorShowing) {
+               bool editorShowing, const QFont& font) {
     PixelCanvas canvas(image, origin, target, wholeRatio(image.devicePixelRatio()));
-    ShapeSprites sprites(schemeFont(s.scale), image);
+    ShapeSprites sprites(font, image);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -300,7 +300,7 @@ void paintSchemeVectors(const State& s, QPainter& p, const QRect& target) {
     if (target.isEmpty())
         return;
     const QImage metricsDevice(1, 1, QImage::Format_RGB32); // the resolution of a picture
-    ShapeSprites sprites(schemeFont(s.scale), metricsDevice);
+    ShapeSprites sprites(pictureFont(schemeFont(s.scale)), metricsDevice);
     p.save();
     p.setClipRect(target, Qt::IntersectClip);
     p.setBackgroundMode(Qt::TransparentMode);
@@ -310,12 +310,19 @@ void paintSchemeVectors(const State& s, QPainter& p, const QRect& target) {
     p.restore();
 }
 
-void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing) {
+QFont pictureFont(QFont font) {
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
+namespace {
+void paintWithFont(const State& s, QPainter& p, const QRect& target, bool editorShowing,
+                   const QFont& font) {
     if (target.isEmpty())
         return;
     QPoint origin;
     if (QImage* image = directImage(p, &origin)) {
-        paintInto(s, *image, origin, p, target, editorShowing);
+        paintInto(s, *image, origin, p, target, editorShowing, font);
         return;
     }
     // Any other device, such as a widget: paint the target into a picture of its size at the
@@ -326,9 +333,18 @@ void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorSh
     {
         QPainter bp(&buffer);
         bp.translate(-target.topLeft());
-        paintInto(s, buffer, target.topLeft(), bp, target, editorShowing);
+        paintInto(s, buffer, target.topLeft(), bp, target, editorShowing, font);
     }
     p.drawImage(target.topLeft(), buffer);
+}
+} // namespace
+
+void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing) {
+    paintWithFont(s, p, target, editorShowing, schemeFont(s.scale));
+}
+
+void paintPicture(const State& s, QPainter& p, const QRect& target) {
+    paintWithFont(s, p, target, false, pictureFont(schemeFont(s.scale)));
 }
 
 } // namespace korvane
