@@ -75,7 +75,6 @@ TForm1::TForm1(State& state) : state_(state) {
     buildMenu();
     applyLayout();
 
-    state_.historyPos = 0;
     state_.grabOffset = QPoint(0, 0);
     state_.EnableSelectionCommands(false);
     state_.pointWidth = 25;

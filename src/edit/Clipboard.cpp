@@ -1,7 +1,6 @@
 #include "Clipboard.h"
 
 #include "Connections.h"
-#include "DeleteRecord.h"
 #include "model/Kinds.h"
 #include "model/State.h"
 
@@ -135,10 +134,10 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
         return;
     if (s.selectedIndex == slot)
         s.EnableSelectionCommands(false);
-    const QString record = composeDeleteRecord(e);
+    DeleteRecord record{slot, e};
     UnlinkElement(s, slot);
     // The slot goes with the record so that undo puts the element back where it was.
-    s.PushHistory(record, slot);
+    s.history.push(std::move(record));
     e.used = false;
     s.RefreshConnections();
 }
@@ -165,7 +164,7 @@ void N25Click(State& s) {
     e.value = p->value;
     s.sizeAndPlaceAtPointer(e);
     e.used = true;
-    s.PushHistory(QStringLiteral("add"), slot);
+    s.history.push(AddRecord{slot, {}});
 }
 
 } // namespace korvane

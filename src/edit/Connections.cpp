@@ -1,6 +1,5 @@
 #include "Connections.h"
 
-#include "HistoryRecord.h"
 #include "model/Kinds.h"
 #include "model/State.h"
 
@@ -70,8 +69,8 @@ void warn(State& s, const QString& text) {
     s.ui.message(Window::Connections, text, Icon::Warning);
 }
 
-void record(State& s, const QString& action, int c, int e) {
-    s.PushHistory(composeRecord(action, {s.elements[c].id, s.elements[e].id}), -1);
+void record(State& s, WireEdit edit, int c, int e) {
+    s.history.push(WireRecord{edit, s.elements[c].id, s.elements[e].id});
 }
 
 // Drivers the editor lists for c: one per entry of c's `inputs` and used element other than c
@@ -181,14 +180,14 @@ void ConnectInput(State& s, int c, int e) {
         return;
     }
     SetConnection(s, c, e, true);
-    record(s, QStringLiteral("setconnection"), c, e);
+    record(s, WireEdit::ConnectInput, c, e);
 }
 
 void DisconnectInput(State& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     DelConnection(s, c, e, true);
-    record(s, QStringLiteral("delconnect"), c, e);
+    record(s, WireEdit::DisconnectInput, c, e);
 }
 
 void ConnectOutput(State& s, int c, int e) {
@@ -205,14 +204,14 @@ void ConnectOutput(State& s, int c, int e) {
         return;
     }
     SetConnection(s, c, e, false);
-    record(s, QStringLiteral("setoutconnect"), c, e);
+    record(s, WireEdit::ConnectOutput, c, e);
 }
 
 void DisconnectOutput(State& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     DelConnection(s, c, e, false);
-    record(s, QStringLiteral("deloutconnect"), c, e);
+    record(s, WireEdit::DisconnectOutput, c, e);
 }
 
 } // namespace korvane

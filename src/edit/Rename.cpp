@@ -1,6 +1,5 @@
 #include "Rename.h"
 
-#include "HistoryRecord.h"
 #include "model/Kinds.h"
 #include "model/State.h"
 
@@ -37,7 +36,7 @@ bool confirmRename(State& s, int renameIndex, const QString& typed) {
         }
     }
     elProp& e = s.elements[renameIndex];
-    s.PushHistory(composeRecord(QStringLiteral("rename"), {e.name, name}), renameIndex);
+    s.history.push(RenameRecord{renameIndex, e.name, name});
     e.name = name;
     return true;
 }

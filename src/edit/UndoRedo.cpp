@@ -1,26 +1,12 @@
 #include "UndoRedo.h"
 
 #include "Connections.h"
-#include "DeleteRecord.h"
-#include "HistoryRecord.h"
 #include "model/State.h"
-
-#include <optional>
 
 namespace korvane {
 
 namespace {
 enum class Direction { Undo, Redo };
-
-QString field(const HistoryRecord& r, int i) {
-    return i < r.fields.size() ? r.fields.at(i) : QString();
-}
-
-std::optional<int> number(const HistoryRecord& r, int i) {
-    bool ok = false;
-    const int n = field(r, i).toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 
 elProp* slotOf(State& s, int slot) {
     return slot >= 0 && slot < kMaxElements ? &s.elements[slot] : nullptr;
@@ -35,98 +21,109 @@ void prepare(elProp& e) {
 
 // Brings a deleted element back with its wires, in the slot it was deleted from; that slot is
 // free whenever the history is consistent, otherwise the lowest free slot is taken.
-void restoreDeleted(State& s, const HistoryRecord& r, int recordedSlot) {
-    int slot = recordedSlot;
+void restoreDeleted(State& s, const DeleteRecord& r) {
+    int slot = r.slot;
     if (elProp* e = slotOf(s, slot); e && !e->used)
         prepare(*e);
     else
         slot = s.findFreeSlot();
     if (slot < 0)
         return;
-    const DeletedWires wires = restoreDeletedElement(s, slot, r.fields);
-    for (const QString& id : wires.drivers) {
-        const int d = s.findElementById(id);
+    const elProp& was = r.element;
+    elProp& e = s.elements[slot];
+    e.name = was.name;
+    e.id = was.id;
+    e.type = was.type;
+    e.x = was.x;
+    e.y = was.y;
+    // The scale may have changed since the deletion.
+    e.width = s.elementSize(e.type, true);
+    e.height = s.elementSize(e.type, false);
+    e.inputCount = was.inputCount;
+    e.hasOutput = was.hasOutput;
+    e.active = was.active;
+    e.inverted = was.inverted;
+    e.value = false;
+    e.used = true;
+    for (const QString& id : was.inputs) {
+        const int d = id.isEmpty() ? -1 : s.findElementById(id);
         if (d >= 0 && d != slot)
             SetConnection(s, slot, d, true);
     }
-    for (const QString& id : wires.loads) {
-        const int l = s.findElementById(id);
+    for (const QString& id : was.outputs) {
+        const int l = id.isEmpty() ? -1 : s.findElementById(id);
         if (l >= 0 && l != slot)
             SetConnection(s, slot, l, false);
     }
 }
 
-void removeDeleted(State& s, const HistoryRecord& r) {
-    const int slot = s.findElementById(field(r, 1));
+void removeDeleted(State& s, const DeleteRecord& r) {
+    const int slot = s.findElementById(r.element.id);
     if (slot < 0)
         return;
     UnlinkElement(s, slot);
     s.elements[slot].used = false;
 }
 
-// The four wiring records: which of SetConnection and DelConnection undo and redo call.
-void replayWire(State& s, const HistoryRecord& r, bool connect, bool toInput) {
-    const int c = s.findElementById(field(r, 0));
-    const int e = s.findElementById(field(r, 1));
-    if (c < 0 || e < 0)
-        return;
-    if (connect)
-        SetConnection(s, c, e, toInput);
-    else
-        DelConnection(s, c, e, toInput);
-}
-
-// Undo keeps the added element aside: an undone deletion may put another element into the
-// same free slot before the add is redone.
-void replayAdd(State& s, int place, int slot, Direction dir) {
-    elProp* e = slotOf(s, slot);
+void replayAdd(State& s, AddRecord& r, Direction dir) {
+    elProp* e = slotOf(s, r.slot);
     if (!e)
         return;
     if (dir == Direction::Undo) {
-        s.undoneAdds.erase(place);
+        r.setAside.reset();
         if (e->used)
-            s.undoneAdds[place] = *e;
+            r.setAside = *e;
         e->used = false;
         return;
     }
     if (e->used)
         return;
-    if (const auto kept = s.undoneAdds.find(place); kept != s.undoneAdds.end())
-        *e = kept->second;
+    if (r.setAside)
+        *e = *r.setAside;
     e->used = true;
 }
 
-void apply(State& s, int place, Direction dir) {
-    const HistoryRecord r = parseRecord(s.history[place]);
-    const int slot = s.historySlots[place];
+// Which of SetConnection and DelConnection undo and redo call for each wiring command.
+void replayWire(State& s, const WireRecord& r, Direction dir) {
+    const int c = s.findElementById(r.current);
+    const int e = s.findElementById(r.partner);
+    if (c < 0 || e < 0)
+        return;
+    const bool connects = r.edit == WireEdit::ConnectInput || r.edit == WireEdit::ConnectOutput;
+    const bool toInput = r.edit == WireEdit::ConnectInput || r.edit == WireEdit::DisconnectInput;
+    if (connects == (dir == Direction::Redo))
+        SetConnection(s, c, e, toInput);
+    else
+        DelConnection(s, c, e, toInput);
+}
+
+void apply(State& s, HistoryRecord& record, Direction dir) {
     const bool undo = dir == Direction::Undo;
-    const QString& a = r.action;
-    if (a == QLatin1String("add")) {
-        replayAdd(s, place, slot, dir);
-    } else if (a == QLatin1String("rename")) {
-        if (elProp* e = slotOf(s, slot))
-            e->name = field(r, undo ? 0 : 1);
-    } else if (a == QLatin1String("moved")) {
-        const int base = undo ? 0 : 2;
-        const std::optional<int> x = number(r, base), y = number(r, base + 1);
-        if (elProp* e = slotOf(s, slot); e && x && y) {
-            e->x = *x;
-            e->y = *y;
+    struct Visitor {
+        State& s;
+        Direction dir;
+        bool undo;
+        void operator()(AddRecord& r) const { replayAdd(s, r, dir); }
+        void operator()(const RenameRecord& r) const {
+            if (elProp* e = slotOf(s, r.slot))
+                e->name = undo ? r.before : r.after;
         }
-    } else if (a == QLatin1String("delete")) {
-        if (undo)
-            restoreDeleted(s, r, slot);
-        else
-            removeDeleted(s, r);
-    } else if (a == QLatin1String("setconnection")) {
-        replayWire(s, r, !undo, true);
-    } else if (a == QLatin1String("setoutconnect")) {
-        replayWire(s, r, !undo, false);
-    } else if (a == QLatin1String("delconnect")) {
-        replayWire(s, r, undo, true);
-    } else if (a == QLatin1String("deloutconnect")) {
-        replayWire(s, r, undo, false);
-    }
+        void operator()(const MoveRecord& r) const {
+            if (elProp* e = slotOf(s, r.slot)) {
+                const QPoint p = undo ? r.from : r.to;
+                e->x = p.x();
+                e->y = p.y();
+            }
+        }
+        void operator()(const DeleteRecord& r) const {
+            if (undo)
+                restoreDeleted(s, r);
+            else
+                removeDeleted(s, r);
+        }
+        void operator()(const WireRecord& r) const { replayWire(s, r, dir); }
+    };
+    std::visit(Visitor{s, dir, undo}, record);
 }
 
 // Undo and redo leave the selection alone, except that a selected element they remove is no
@@ -141,18 +138,18 @@ void afterStep(State& s) {
 } // namespace
 
 void N13Click(State& s) {
-    if (s.historyPos <= 0)
+    HistoryRecord* record = s.history.stepBack();
+    if (!record)
         return;
-    s.historyPos -= 1;
-    apply(s, s.historyPos, Direction::Undo);
+    apply(s, *record, Direction::Undo);
     afterStep(s);
 }
 
 void N14Click(State& s) {
-    if (s.historyPos >= kHistorySize || s.history[s.historyPos].isEmpty())
+    HistoryRecord* record = s.history.stepForward();
+    if (!record)
         return;
-    apply(s, s.historyPos, Direction::Redo);
-    s.historyPos += 1;
+    apply(s, *record, Direction::Redo);
     afterStep(s);
 }
 

@@ -107,7 +107,7 @@ void N6Click(State& s) {
         return;
     clearTable(s);
     SetDocumentFile(s, QString());
-    s.ClearHistory();
+    s.history.clear();
     s.RefreshConnections();
 }
 

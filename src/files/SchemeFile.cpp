@@ -68,7 +68,7 @@ bool loadSchemeData(State& s, const QByteArray& data) {
     case BinaryRead::Loaded:
         break;
     }
-    s.ClearHistory();
+    s.history.clear();
     FormResize(s);
     return true;
 }

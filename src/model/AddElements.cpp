@@ -51,7 +51,7 @@ int addElement(State& s, AddKind kind) {
     // Every kind starts without negation, so no flag of a slot's earlier occupant survives.
     e.inverted = false;
     s.lastAdded = e;
-    s.PushHistory(QStringLiteral("add"), slot);
+    s.history.push(AddRecord{slot, {}});
     s.RefreshConnections();
     return slot;
 }
@@ -72,7 +72,7 @@ int repeatLastAdded(State& s) {
     e.id = s.makeElementId();
     s.sizeAndPlaceAtPointer(e);
     e.used = true;
-    s.PushHistory(QStringLiteral("add"), slot);
+    s.history.push(AddRecord{slot, {}});
     return slot;
 }
 
@@ -108,7 +108,7 @@ int N15Click(State& s) {
     e.inverted = w.inverted;
     e.value = false;
     s.lastAdded = e;
-    s.PushHistory(QStringLiteral("add"), slot);
+    s.history.push(AddRecord{slot, {}});
     return slot;
 }
 

@@ -2,18 +2,16 @@
 
 #include "ElProp.h"
 #include "Ui.h"
+#include "document/History.h"
 
 #include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <random>
 
 namespace korvane {
-
-inline constexpr int kHistorySize = 1000; // the history keeps at most 1000 records
 
 // The whole document and the main window's process-wide state: the element table, the edit
 // history, the fields shared with the dialogs and the main unit's globals, each with its
@@ -28,12 +26,7 @@ public:
     Ui& ui;
 
     // --- main window fields ---
-    std::array<QString, kHistorySize> history;
-    std::array<int, kHistorySize> historySlots{};
-    int historyPos = 0;
-    // Per history place, the element an undone "add" took away, so that its redo brings back
-    // that element even when an undone deletion has reused the slot meanwhile.
-    std::map<int, elProp> undoneAdds;
+    History history;
     std::array<elProp, kMaxElements> elements;
     elProp wizardElement;
     int connectionsElement = 0;
@@ -87,8 +80,6 @@ public:
     // --- element table, history and selection commands ---
     int usedCount() const;
     void EnableSelectionCommands(bool enable);
-    void PushHistory(const QString& text, int slot);
-    void ClearHistory();
     void setCaption(const QString& text);
     void RefreshConnections() { ui.refreshConnections(); }
 

@@ -97,12 +97,8 @@ void Image1MouseUp(State& s, MouseButton button, int x, int y, QPoint screen) {
     if (!selected && s.selectedIndex != -1)
         s.EnableSelectionCommands(false);
     if (s.dragMoved) {
-        s.PushHistory(QStringLiteral("moved<%1;%2;%3;%4>")
-                          .arg(s.dragStartX)
-                          .arg(s.dragStartY)
-                          .arg(s.dragX)
-                          .arg(s.dragY),
-                      s.dragStartIndex);
+        s.history.push(MoveRecord{s.dragStartIndex, QPoint(s.dragStartX, s.dragStartY),
+                                  QPoint(s.dragX, s.dragY)});
     }
     s.dragging = false;
 }

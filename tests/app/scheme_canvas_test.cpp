@@ -78,8 +78,8 @@ TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
     mouse(QEvent::MouseButtonRelease, {110, 90}, Qt::LeftButton);
     EXPECT_EQ(s.elements[0].x, 100);
     EXPECT_EQ(s.elements[0].y, 80);
-    EXPECT_EQ(s.historyPos, 1);
-    EXPECT_EQ(s.history[0], "moved<40;60;100;80>");
+    EXPECT_EQ(s.history.position(), 1);
+    EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{0, {40, 60}, {100, 80}}));
 
     // What the canvas shows follows on the next paint: the outline's left edge at x = 100.
     const QImage shown = Form1->image()->grab().toImage();

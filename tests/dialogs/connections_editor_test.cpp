@@ -4,6 +4,7 @@
 #include "dialogs/ConnectionsForm.h"
 #include "model/AddElements.h"
 #include "model/State.h"
+#include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
 
 #include <QAction>
@@ -180,11 +181,12 @@ TEST_F(ConnectionsEditor, WiringAGateThroughTheArrowButtons) {
     EXPECT_EQ(s.elements[gate].inputs[0], s.elements[in1].id);
     EXPECT_EQ(s.elements[gate].inputs[1], s.elements[in2].id);
     EXPECT_EQ(s.elements[in1].outputs[0], s.elements[gate].id);
-    EXPECT_EQ(s.history[s.historyPos - 1],
-              "setconnection<" + s.elements[gate].id + ";" + s.elements[in2].id + ">");
+    EXPECT_EQ(
+        test::lastRecord(s.history),
+        HistoryRecord(WireRecord{WireEdit::ConnectInput, s.elements[gate].id, s.elements[in2].id}));
 
     // Both inputs are taken: the third driver is refused and nothing is recorded.
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     choose(f.ListBox1, title(inv));
     f.Button3->click();
     ASSERT_NE(lastMessage(), nullptr);
@@ -192,7 +194,7 @@ TEST_F(ConnectionsEditor, WiringAGateThroughTheArrowButtons) {
     EXPECT_EQ(lastMessage()->owner, Window::Connections);
     EXPECT_EQ(lastMessage()->icon, Icon::Warning);
     EXPECT_EQ(lastMessage()->kind, test::FakeUi::Shown::Kind::Message);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
     EXPECT_EQ(entries(f.ListBox3).size(), 2);
 
     // The load on the right.
@@ -214,8 +216,9 @@ TEST_F(ConnectionsEditor, WiringAGateThroughTheArrowButtons) {
     f.Button4->click();
     EXPECT_TRUE(entries(f.ListBox4).isEmpty());
     EXPECT_TRUE(s.elements[out].inputs[0].isEmpty());
-    EXPECT_EQ(s.history[s.historyPos - 1],
-              "deloutconnect<" + s.elements[gate].id + ";" + s.elements[out].id + ">");
+    EXPECT_EQ(test::lastRecord(s.history),
+              HistoryRecord(
+                  WireRecord{WireEdit::DisconnectOutput, s.elements[gate].id, s.elements[out].id}));
 }
 
 TEST_F(ConnectionsEditor, ALoadWithoutAFreeInputIsRefused) {
@@ -242,13 +245,13 @@ TEST_F(ConnectionsEditor, AStaleEntryAsksForARestartAndChangesNothing) {
     openFor(gate);
     choose(Form5->ListBox1, title(in));
     s.elements[in].name = "Renamed"; // behind the editor's back, as a loaded document would
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     Form5->Button3->click();
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_EQ(lastMessage()->text, "Ошибка! Перезапустите программу.");
     EXPECT_EQ(lastMessage()->owner, Window::Connections);
     EXPECT_EQ(lastMessage()->icon, Icon::Warning);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
     EXPECT_TRUE(s.elements[gate].inputs[0].isEmpty());
 }
 
@@ -256,10 +259,10 @@ TEST_F(ConnectionsEditor, ArrowsWithoutAChosenEntryDoNothing) {
     add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     for (QPushButton* b : {Form5->Button1, Form5->Button3, Form5->Button4, Form5->Button5})
         b->click();
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
     EXPECT_TRUE(ui.fake.shown.empty());
 }
 
@@ -417,6 +420,6 @@ TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
     EXPECT_EQ(s.connectionsElement, b);
     EXPECT_EQ(s.connectionsHighlight, b);
     EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
-    EXPECT_EQ(s.selectedIndex, -1); // nothing becomes selected while the editor shows
-    EXPECT_EQ(s.historyPos, 2);     // a click is not a move
+    EXPECT_EQ(s.selectedIndex, -1);     // nothing becomes selected while the editor shows
+    EXPECT_EQ(s.history.position(), 2); // a click is not a move
 }

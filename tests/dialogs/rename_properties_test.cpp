@@ -7,6 +7,7 @@
 #include "model/AddElements.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
 #include "view/ContextMenu.h"
 
@@ -87,8 +88,7 @@ TEST_F(Dialogs, RenameStoresTheTrimmedNameAndRecordsIt) {
     Form1->menuItem("N32")->trigger();
     EXPECT_TRUE(selectedOnShow);
     EXPECT_EQ(s.elements[in].name, "Lamp");
-    EXPECT_EQ(s.history[s.historyPos - 1], "rename<InputPoint1;Lamp>");
-    EXPECT_EQ(s.historySlots[s.historyPos - 1], in);
+    EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(RenameRecord{in, "InputPoint1", "Lamp"}));
     EXPECT_TRUE(ui.fake.shown.empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(Dialogs, RenameRefusalsKeepTheDialogOpen) {
     };
     for (const Case& c : cases) {
         ui.fake.shown.clear();
-        const int pos = s.historyPos;
+        const int pos = s.history.position();
         rename(a, c.typed, [&] {
             EXPECT_TRUE(Form2->isVisible()) << c.typed.toStdString();
             EXPECT_EQ(Form2->Edit1->text(), c.typed); // as typed
@@ -118,22 +118,22 @@ TEST_F(Dialogs, RenameRefusalsKeepTheDialogOpen) {
         EXPECT_EQ(ui.fake.shown[0].owner, Window::Rename);
         EXPECT_EQ(ui.fake.shown[0].icon, Icon::Warning);
         EXPECT_EQ(s.elements[a].name, "InputPoint1");
-        EXPECT_EQ(s.historyPos, pos);
+        EXPECT_EQ(s.history.position(), pos);
     }
 }
 
 TEST_F(Dialogs, KeepingTheNameIsAcceptedAndRecorded) {
     const int a = add(AddKind::Or2);
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     rename(a, "OrElement1");
-    EXPECT_EQ(s.historyPos, pos + 1);
-    EXPECT_EQ(s.history[pos], "rename<OrElement1;OrElement1>");
+    EXPECT_EQ(s.history.position(), pos + 1);
+    EXPECT_EQ(s.history.at(pos), HistoryRecord(RenameRecord{a, "OrElement1", "OrElement1"}));
     EXPECT_TRUE(ui.fake.shown.empty());
 }
 
 TEST_F(Dialogs, CancelChangesNothing) {
     const int a = add(AddKind::Not);
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     select(a);
     whileShown(Form2, [] {
         Form2->Edit1->setText("Other");
@@ -141,7 +141,7 @@ TEST_F(Dialogs, CancelChangesNothing) {
     });
     Form1->menuItem("N32")->trigger();
     EXPECT_EQ(s.elements[a].name, "NotElement1");
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(Dialogs, ANameNoSlotBearsClosesTheDialogAtOnce) {

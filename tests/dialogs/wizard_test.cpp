@@ -165,7 +165,7 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
         EXPECT_EQ(e.inverted, c.inverted) << c.name.toStdString();
         EXPECT_EQ(e.height, c.height);
         EXPECT_EQ(s.lastAdded, e);
-        EXPECT_EQ(s.history[slot], "add<");
+        EXPECT_EQ(s.history.at(slot), HistoryRecord(AddRecord{slot, {}}));
         ++slot;
     }
     EXPECT_TRUE(ui.fake.shown.empty());
@@ -184,7 +184,7 @@ TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
     });
     EXPECT_EQ(s.usedCount(), 1);
     EXPECT_EQ(s.lastAdded, last);
-    EXPECT_EQ(s.historyPos, 1);
+    EXPECT_EQ(s.history.position(), 1);
 }
 
 TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
@@ -204,7 +204,7 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
         EXPECT_EQ(ui.fake.shown[0].icon, Icon::Warning);
     }
     EXPECT_EQ(s.usedCount(), 0);
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
 
     // Corrected after the warning, the same showing adds the element.
     runWizard([](TForm4& f) {

@@ -5,6 +5,7 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
+#include "support/LastRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ struct Clip : ::testing::Test {
         N25Click(s);
         if (s.usedCount() == before)
             return -1;
-        return s.historySlots[s.historyPos - 1];
+        return std::get<AddRecord>(test::lastRecord(s.history)).slot;
     }
 };
 
@@ -38,11 +39,11 @@ TEST_F(Clip, CopyWritesFiveLinesAndChangesNothing) {
     const int g = addElement(s, AddKind::And2);
     s.elements[g].value = true;
     const auto before = s.elements;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     CopyRemoveElement(s, g, true, false);
     EXPECT_EQ(ui.clipboard, "KORVANEELEMENT\nAndElement1\nAndType\n2\n1001");
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(Clip, NamesThatWouldNotComeBackAsOneItemAreQuoted) {
@@ -114,7 +115,7 @@ TEST_F(Clip, PasteOfACopyGetsALowFreeNameANewIdAndNoWires) {
     EXPECT_EQ(e.y, s.placeAtPointer(40, false));
     EXPECT_EQ(e.width, 25);
     EXPECT_EQ(e.height, 40);
-    EXPECT_EQ(s.history[s.historyPos - 1], "add<");
+    EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(AddRecord{p, {}}));
     EXPECT_EQ(ui.refreshCount, 0); // paste leaves the connections editor alone
 }
 
@@ -201,7 +202,7 @@ TEST_F(Clip, PasteChecksEveryItem) {
 TEST_F(Clip, PasteIntoAFullTableWarns) {
     for (elProp& e : s.elements)
         e.used = true;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     ui.clipboard = lines({kClipboardMarker, "G", AndType, "2", "1000"});
     N25Click(s);
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -209,7 +210,7 @@ TEST_F(Clip, PasteIntoAFullTableWarns) {
     EXPECT_EQ(ui.shown[0].owner, Window::Main);
     EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
     EXPECT_EQ(ui.shown[0].text, "Ошибка. Нет больше места.");
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(Clip, DeleteRecordsTheElementWithItsWiresAndUnlinksIt) {
@@ -222,14 +223,14 @@ TEST_F(Clip, DeleteRecordsTheElementWithItsWiresAndUnlinksIt) {
     ConnectOutput(s, g, o);
     s.elements[g].x = 120;
     s.elements[g].y = 80;
+    const elProp before = s.elements[g];
+    ASSERT_EQ(entries(before.inputs), (QStringList{id(a), id(b)}));
+    ASSERT_EQ(entries(before.outputs), QStringList{id(o)});
     const LinkList ownInputs = s.elements[g].inputs;
     ui.refreshCount = 0;
 
     CopyRemoveElement(s, g, false, true);
-    EXPECT_EQ(s.history[s.historyPos - 1], "delete<AndElement1;" + id(g) +
-                                               ";AndType;120;80;25;40;2;1;0;0;" + id(a) + "." +
-                                               id(b) + ".;" + id(o) + ".>");
-    EXPECT_EQ(s.historySlots[s.historyPos - 1], g);
+    EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(DeleteRecord{g, before}));
     EXPECT_FALSE(s.elements[g].used);
     EXPECT_EQ(s.elements[g].inputs, ownInputs);
     EXPECT_TRUE(entries(s.elements[a].outputs).isEmpty());
@@ -245,7 +246,9 @@ TEST_F(Clip, CutCopiesThenRemoves) {
     CopyRemoveElement(s, g, true, true);
     EXPECT_EQ(ui.clipboard, "KORVANEELEMENT\nNotElement1\nNotType\n1\n1000");
     EXPECT_FALSE(s.elements[g].used);
-    EXPECT_TRUE(s.history[s.historyPos - 1].startsWith("delete<NotElement1;"));
+    const auto* deleted = std::get_if<DeleteRecord>(&test::lastRecord(s.history));
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(deleted->element.name, "NotElement1");
 }
 
 TEST_F(Clip, RemovingTheSelectedElementClearsTheSelectionOnly) {
@@ -267,10 +270,10 @@ TEST_F(Clip, NothingHappensForFreeOrMissingSlots) {
     const int a = addElement(s, AddKind::Input);
     s.elements[a].used = false;
     const auto before = s.elements;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     for (int slot : {-1, a, kMaxElements})
         CopyRemoveElement(s, slot, true, true);
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
     EXPECT_TRUE(ui.clipboard.isEmpty());
 }

@@ -22,8 +22,8 @@ struct Wiring : ::testing::Test {
     const QString& id(int slot) const { return s.elements[slot].id; }
     QStringList inputsOf(int slot) const { return entries(s.elements[slot].inputs); }
     QStringList outputsOf(int slot) const { return entries(s.elements[slot].outputs); }
-    QString record(const char* action, int c, int e) const {
-        return QString::fromLatin1(action) + "<" + id(c) + ";" + id(e) + ">";
+    HistoryRecord record(WireEdit edit, int c, int e) const {
+        return WireRecord{edit, id(c), id(e)};
     }
     void expectWarning(const QString& text) const {
         ASSERT_EQ(ui.shown.size(), 1u);
@@ -51,13 +51,11 @@ TEST_F(Wiring, EachCommandChangesBothSidesAndRecordsCurrentThenPartner) {
     EXPECT_TRUE(inputsOf(a).isEmpty());
     EXPECT_TRUE(outputsOf(b).isEmpty());
 
-    ASSERT_EQ(s.historyPos, 4);
-    EXPECT_EQ(s.history[0], record("setconnection", b, a));
-    EXPECT_EQ(s.history[1], record("delconnect", b, a));
-    EXPECT_EQ(s.history[2], record("setoutconnect", b, a));
-    EXPECT_EQ(s.history[3], record("deloutconnect", b, a));
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(s.historySlots[i], -1);
+    ASSERT_EQ(s.history.position(), 4);
+    EXPECT_EQ(s.history.at(0), record(WireEdit::ConnectInput, b, a));
+    EXPECT_EQ(s.history.at(1), record(WireEdit::DisconnectInput, b, a));
+    EXPECT_EQ(s.history.at(2), record(WireEdit::ConnectOutput, b, a));
+    EXPECT_EQ(s.history.at(3), record(WireEdit::DisconnectOutput, b, a));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -68,9 +66,9 @@ TEST_F(Wiring, ConnectingAConnectedPairRecordsButChangesNothing) {
     ConnectInput(s, b, a);
     ConnectOutput(s, a, b); // the same wire seen from the driver
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 3);
-    EXPECT_EQ(s.history[1], record("setconnection", b, a));
-    EXPECT_EQ(s.history[2], record("setoutconnect", a, b));
+    EXPECT_EQ(s.history.position(), 3);
+    EXPECT_EQ(s.history.at(1), record(WireEdit::ConnectInput, b, a));
+    EXPECT_EQ(s.history.at(2), record(WireEdit::ConnectOutput, a, b));
 }
 
 TEST_F(Wiring, DisconnectingTheFirstOfThreeDriversShiftsTheOthersDown) {
@@ -107,7 +105,7 @@ TEST_F(Wiring, FullInputsAreRefusedByBothCommandsWithTheirOwnMessages) {
     ConnectInput(s, g, a);
     ConnectInput(s, g, b);
     const auto before = s.elements;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
 
     ConnectInput(s, g, c);
     expectWarning("Все входы заняты!");
@@ -116,7 +114,7 @@ TEST_F(Wiring, FullInputsAreRefusedByBothCommandsWithTheirOwnMessages) {
     expectWarning("Все входы у этого элемента заняты!");
 
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(Wiring, TheTwoAdmissionChecksCountDanglingEntriesDifferently) {
@@ -153,7 +151,7 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
     ASSERT_EQ(outputsOf(d).size(), 20);
     const int extra = placeElement(s, AndType, 2, "Extra");
     const auto before = s.elements;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
 
     ConnectOutput(s, d, extra);
     expectWarning("Все выходы этого элемента заняты!");
@@ -161,7 +159,7 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
     ConnectInput(s, extra, d); // the editor shows "Extra": the message names the driver
     expectWarning("Все выходы элемента \"Clock (Точка входа)\" заняты!");
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 
     // Replays bypass the checks but still never write one side only.
     SetConnection(s, extra, d, true);
@@ -172,7 +170,7 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
     ui.shown.clear();
     ConnectOutput(s, d, 1);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(s.historyPos, pos + 1);
+    EXPECT_EQ(s.history.position(), pos + 1);
 }
 
 TEST_F(Wiring, SetConnectionLeavesBothSidesAloneWhenTheLoadIsFull) {
@@ -187,7 +185,7 @@ TEST_F(Wiring, SetConnectionLeavesBothSidesAloneWhenTheLoadIsFull) {
     ConnectInput(s, g, a);
     expectWarning("Все входы заняты!");
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
 }
 
 TEST_F(Wiring, CommandsIgnoreSelfWiresAndFreeSlots) {
@@ -203,7 +201,7 @@ TEST_F(Wiring, CommandsIgnoreSelfWiresAndFreeSlots) {
     ConnectOutput(s, -1, a);
     ConnectInput(s, a, kMaxElements);
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
     EXPECT_TRUE(ui.shown.empty());
 }
 

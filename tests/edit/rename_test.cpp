@@ -5,6 +5,7 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
+#include "support/LastRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct Renaming : ::testing::Test {
 
     void expectRefused(const QString& typed, const QString& message) {
         const auto before = s.elements;
-        const int pos = s.historyPos;
+        const int pos = s.history.position();
         ui.shown.clear();
         EXPECT_FALSE(confirmRename(s, in1, typed)) << typed.toStdString();
         ASSERT_EQ(ui.shown.size(), 1u);
@@ -28,7 +29,7 @@ struct Renaming : ::testing::Test {
         EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
         EXPECT_EQ(ui.shown[0].text, message);
         EXPECT_EQ(s.elements, before);
-        EXPECT_EQ(s.historyPos, pos);
+        EXPECT_EQ(s.history.position(), pos);
     }
 };
 } // namespace
@@ -36,8 +37,7 @@ struct Renaming : ::testing::Test {
 TEST_F(Renaming, TrimsTheTextRecordsAndSetsTheName) {
     EXPECT_TRUE(confirmRename(s, in1, " \t Lamp  \r\n"));
     EXPECT_EQ(s.elements[in1].name, "Lamp");
-    EXPECT_EQ(s.history[s.historyPos - 1], "rename<InputPoint1;Lamp>");
-    EXPECT_EQ(s.historySlots[s.historyPos - 1], in1);
+    EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(RenameRecord{in1, "InputPoint1", "Lamp"}));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -52,7 +52,8 @@ TEST_F(Renaming, EmptyAndTakenNamesAreRefused) {
 
 TEST_F(Renaming, KeepingTheNameIsAcceptedAndRecorded) {
     EXPECT_TRUE(confirmRename(s, in1, "InputPoint1"));
-    EXPECT_EQ(s.history[s.historyPos - 1], "rename<InputPoint1;InputPoint1>");
+    EXPECT_EQ(test::lastRecord(s.history),
+              HistoryRecord(RenameRecord{in1, "InputPoint1", "InputPoint1"}));
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -71,7 +72,7 @@ TEST_F(Renaming, NoSlotMeansNothingToDo) {
     const auto before = s.elements;
     EXPECT_TRUE(confirmRename(s, -1, "Lamp"));
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.history.position(), 2);
 }
 
 TEST(PropertiesKindText, ShowsCountAndKindWithoutNegation) {

@@ -116,11 +116,11 @@ public:
         }
         case 11:
             N13Click(s);
-            note("undo", s.historyPos);
+            note("undo", s.history.position());
             break;
         default:
             N14Click(s);
-            note("redo", s.historyPos);
+            note("redo", s.history.position());
             break;
         }
     }
@@ -171,7 +171,9 @@ private:
         if (slot >= 0 && pick(3) != 0)
             CopyRemoveElement(s, slot, true, false);
         N25Click(s);
-        note("paste of " + std::to_string(slot), s.historySlots[std::max(0, s.historyPos - 1)]);
+        const int pos = s.history.position();
+        const AddRecord* added = pos > 0 ? std::get_if<AddRecord>(&s.history.at(pos - 1)) : nullptr;
+        note("paste of " + std::to_string(slot), added ? added->slot : -1);
     }
 
     void move() {
@@ -180,7 +182,7 @@ private:
             return;
         elProp& e = s.elements[slot];
         const int x = pick(900) - 100, y = pick(700) - 100;
-        s.PushHistory(QStringLiteral("moved<%1;%2;%3;%4>").arg(e.x).arg(e.y).arg(x).arg(y), slot);
+        s.history.push(MoveRecord{slot, QPoint(e.x, e.y), QPoint(x, y)});
         e.x = x;
         e.y = y;
         note("move", slot);
@@ -255,7 +257,7 @@ TEST(UndoProperty, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd) {
         const int warmup = static_cast<int>(seq % 13);
         for (int i = 0; i < warmup; ++i)
             ed.step(false);
-        s.ClearHistory();
+        s.history.clear();
         ed.log.push_back("-- history cleared");
         const Table start = s.elements;
 
@@ -266,9 +268,9 @@ TEST(UndoProperty, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd) {
                                                          << ed.history();
         }
         const Table end = s.elements;
-        const int endPos = s.historyPos;
+        const int endPos = s.history.position();
 
-        while (s.historyPos > 0)
+        while (s.history.position() > 0)
             N13Click(s);
         ASSERT_TRUE(sameUsedSlots(start, s.elements)) << "after undo, sequence " << seq << "\n"
                                                       << ed.history();
@@ -278,7 +280,7 @@ TEST(UndoProperty, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd) {
 
         for (int i = 0; i < endPos; ++i)
             N14Click(s);
-        ASSERT_EQ(s.historyPos, endPos);
+        ASSERT_EQ(s.history.position(), endPos);
         ASSERT_TRUE(sameUsedSlots(end, s.elements)) << "after redo, sequence " << seq << "\n"
                                                     << ed.history();
         ASSERT_TRUE(test::wiringConsistent(s, true));

@@ -16,7 +16,7 @@ using test::placeElement;
 using test::wiringConsistent;
 
 namespace {
-struct History : ::testing::Test {
+struct UndoRedo : ::testing::Test {
     test::FakeUi ui;
     State s{ui};
 
@@ -25,26 +25,26 @@ struct History : ::testing::Test {
     QStringList outputsOf(int slot) const { return entries(s.elements[slot].outputs); }
     void move(int slot, int x, int y) {
         elProp& e = s.elements[slot];
-        s.PushHistory(QStringLiteral("moved<%1;%2;%3;%4>").arg(e.x).arg(e.y).arg(x).arg(y), slot);
+        s.history.push(MoveRecord{slot, QPoint(e.x, e.y), QPoint(x, y)});
         e.x = x;
         e.y = y;
     }
 };
 } // namespace
 
-TEST_F(History, UndoAndRedoOfAnAdd) {
+TEST_F(UndoRedo, UndoAndRedoOfAnAdd) {
     const int a = addElement(s, AddKind::Input);
     const elProp added = s.elements[a];
     N13Click(s);
     EXPECT_FALSE(s.elements[a].used);
     EXPECT_EQ(s.elements[a].id, added.id); // the data stays in the slot
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
     N14Click(s);
     EXPECT_EQ(s.elements[a], added);
-    EXPECT_EQ(s.historyPos, 1);
+    EXPECT_EQ(s.history.position(), 1);
 }
 
-TEST_F(History, UndoTwiceRedoTwiceComesBack) {
+TEST_F(UndoRedo, UndoTwiceRedoTwiceComesBack) {
     addElement(s, AddKind::And2);
     move(0, 110, 60);
     const auto after = s.elements;
@@ -52,31 +52,30 @@ TEST_F(History, UndoTwiceRedoTwiceComesBack) {
     N13Click(s);
     EXPECT_EQ(s.usedCount(), 0);
     N13Click(s); // nothing left to undo
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
     N14Click(s);
     N14Click(s);
     EXPECT_EQ(s.elements, after);
-    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.history.position(), 2);
     N14Click(s); // nothing left to redo
-    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.history.position(), 2);
     EXPECT_EQ(s.elements, after);
 }
 
-TEST_F(History, ANewEditDiscardsWhatCouldBeRedone) {
+TEST_F(UndoRedo, ANewEditDiscardsWhatCouldBeRedone) {
     addElement(s, AddKind::Input);
     addElement(s, AddKind::Input);
     N13Click(s);
     addElement(s, AddKind::Output);
-    EXPECT_EQ(s.historyPos, 2);
-    for (int i = 2; i < kHistorySize; ++i)
-        ASSERT_TRUE(s.history[i].isEmpty());
+    EXPECT_EQ(s.history.position(), 2);
+    EXPECT_EQ(s.history.size(), 2);
     const auto before = s.elements;
     N14Click(s);
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.history.position(), 2);
 }
 
-TEST_F(History, RenameAndMove) {
+TEST_F(UndoRedo, RenameAndMove) {
     const int a = addElement(s, AddKind::Input);
     s.elements[a].x = 10;
     s.elements[a].y = 20;
@@ -94,7 +93,7 @@ TEST_F(History, RenameAndMove) {
     EXPECT_EQ(s.elements[a].y, 60);
 }
 
-TEST_F(History, EachWiringRecordIsReversedAndReplayed) {
+TEST_F(UndoRedo, EachWiringRecordIsReversedAndReplayed) {
     const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
     using Command = void (*)(State&, int, int);
     struct Case {
@@ -128,17 +127,17 @@ TEST_F(History, EachWiringRecordIsReversedAndReplayed) {
     }
 }
 
-TEST_F(History, WiringRecordsOfVanishedElementsDoNothing) {
+TEST_F(UndoRedo, WiringRecordsOfVanishedElementsDoNothing) {
     const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
     ConnectInput(s, a, b);
     s.elements[b].used = false; // gone without a record
     const auto before = s.elements;
     N13Click(s);
     EXPECT_EQ(s.elements, before);
-    EXPECT_EQ(s.historyPos, 2);
+    EXPECT_EQ(s.history.position(), 2);
 }
 
-TEST_F(History, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
+TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
     const int a = placeElement(s, InputType, 0, "A");
     const int b = placeElement(s, InputType, 0, "B");
     const int g = placeElement(s, AndType, 2, "G", true);
@@ -177,7 +176,7 @@ TEST_F(History, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
     EXPECT_TRUE(wiringConsistent(s, true));
 }
 
-TEST_F(History, CutThenUndoBringsTheElementBackWithItsWires) {
+TEST_F(UndoRedo, CutThenUndoBringsTheElementBackWithItsWires) {
     const int a = addElement(s, AddKind::Input);
     const int n = addElement(s, AddKind::Not);
     ConnectOutput(s, a, n);
@@ -187,7 +186,7 @@ TEST_F(History, CutThenUndoBringsTheElementBackWithItsWires) {
     EXPECT_EQ(s.elements, wired);
 }
 
-TEST_F(History, UndoneDeletesReturnToTheirOwnSlots) {
+TEST_F(UndoRedo, UndoneDeletesReturnToTheirOwnSlots) {
     const int a = addElement(s, AddKind::Input);
     const int b = addElement(s, AddKind::Input);
     const elProp ea = s.elements[a], eb = s.elements[b];
@@ -205,7 +204,7 @@ TEST_F(History, UndoneDeletesReturnToTheirOwnSlots) {
     EXPECT_EQ(s.elements[a].id, ea.id);
 }
 
-TEST_F(History, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
+TEST_F(UndoRedo, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
     const int a = addElement(s, AddKind::Input);
     addElement(s, AddKind::Input);
     const QString idA = id(a);
@@ -218,23 +217,23 @@ TEST_F(History, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
     EXPECT_EQ(s.elements[back].name, "InputPoint1");
 }
 
-TEST_F(History, TheThousandthRecordLeavesOnlyTheNewest) {
+TEST_F(UndoRedo, TheThousandthRecordLeavesOnlyTheNewest) {
     const int a = addElement(s, AddKind::Input);
     for (int i = 1; i < kHistorySize - 1; ++i)
         move(a, i, i);
-    ASSERT_EQ(s.historyPos, kHistorySize - 1);
+    ASSERT_EQ(s.history.position(), kHistorySize - 1);
     move(a, 5000, 6000);
-    EXPECT_EQ(s.historyPos, 1);
-    EXPECT_EQ(s.history[0], "moved<998;998;5000;6000>");
+    EXPECT_EQ(s.history.position(), 1);
+    EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{a, {998, 998}, {5000, 6000}}));
     N13Click(s);
     EXPECT_EQ(s.elements[a].x, 998);
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
     N13Click(s);
     EXPECT_EQ(s.elements[a].x, 998);
     EXPECT_TRUE(s.elements[a].used);
 }
 
-TEST_F(History, TheEditorIsRefreshedOnlyWhileShowing) {
+TEST_F(UndoRedo, TheEditorIsRefreshedOnlyWhileShowing) {
     addElement(s, AddKind::Input);
     ui.refreshCount = 0;
     N13Click(s);
@@ -246,18 +245,7 @@ TEST_F(History, TheEditorIsRefreshedOnlyWhileShowing) {
     EXPECT_EQ(ui.refreshCount, 2);
 }
 
-TEST_F(History, UnknownRecordsAreSteppedOver) {
-    addElement(s, AddKind::Input);
-    s.PushHistory(QStringLiteral("bogus<1;2>"), 0);
-    const auto before = s.elements;
-    N13Click(s);
-    EXPECT_EQ(s.historyPos, 1);
-    N14Click(s);
-    EXPECT_EQ(s.historyPos, 2);
-    EXPECT_EQ(s.elements, before);
-}
-
-TEST_F(History, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheSlot) {
+TEST_F(UndoRedo, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheSlot) {
     const int a = addElement(s, AddKind::Input);
     CopyRemoveElement(s, a, false, true);
     const int b = addElement(s, AddKind::Not);
@@ -271,7 +259,7 @@ TEST_F(History, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheSl
     EXPECT_EQ(s.elements[b], added);
 }
 
-TEST_F(History, AnElementThatUndoRemovesIsNoLongerSelected) {
+TEST_F(UndoRedo, AnElementThatUndoRemovesIsNoLongerSelected) {
     const int a = addElement(s, AddKind::Input);
     const int b = addElement(s, AddKind::Output);
     s.selectedIndex = b;

@@ -252,7 +252,7 @@ protected:
 
 TEST_P(BinaryReading, DamagedAndUnusualInputs) {
     const Case& c = GetParam();
-    s.PushHistory("add", 0);
+    s.history.push(AddRecord{0, {}});
     const bool loaded = loadSchemeData(s, c.data);
     EXPECT_EQ(loaded, c.loaded);
     if (c.message.isEmpty()) {
@@ -265,7 +265,7 @@ TEST_P(BinaryReading, DamagedAndUnusualInputs) {
     EXPECT_EQ(s.usedCount(), c.used);
     EXPECT_EQ(s.fileFormat, c.fileFormat);
     // The history is emptied only by a good load.
-    EXPECT_EQ(s.historyPos, c.loaded ? 0 : 1);
+    EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
     c.check(s);
 }
 

@@ -149,10 +149,10 @@ TEST_F(Documents, NewAndOpenDropTheSelection) {
 
 TEST_F(Documents, NewEmptiesTheHistory) {
     addInput();
-    s.PushHistory("add", 0);
+    s.history.push(AddRecord{0, {}});
     ui.answers.push_back(Answer::No);
     N6Click(s);
-    EXPECT_EQ(s.historyPos, 0);
+    EXPECT_EQ(s.history.position(), 0);
 }
 
 #ifndef _WIN32 // removes the folder of a held file
@@ -326,14 +326,14 @@ TEST_F(Documents, OpenHoldsTheFileUntilNew) {
 
 TEST_F(Documents, CancelledOpenLeavesAnEmptyUntitledDocumentAndTheHistory) {
     titledDocument();
-    s.PushHistory("add", 0);
+    s.history.push(AddRecord{0, {}});
     ui.answers.push_back(Answer::No);
     N7Click(s);
     EXPECT_EQ(s.usedCount(), 0);
     EXPECT_TRUE(s.fileName.isEmpty());
     EXPECT_EQ(s.fileFormat, 0);
     EXPECT_EQ(s.caption, "Korvane");
-    EXPECT_EQ(s.historyPos, 1);
+    EXPECT_EQ(s.history.position(), 1);
     EXPECT_TRUE(lockable(doc));
 }
 

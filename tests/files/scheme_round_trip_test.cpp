@@ -50,13 +50,13 @@ TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
         newId.insert(e.id, QString::number(before.size()));
         before.push_back(e);
     }
-    s.PushHistory("add", 0);
+    s.history.push(AddRecord{0, {}});
 
     saveAndReopen();
 
     EXPECT_EQ(s.fileFormat, GetParam().fileFormat);
-    EXPECT_EQ(s.historyPos, 0);
-    EXPECT_TRUE(s.history[0].isEmpty());
+    EXPECT_EQ(s.history.position(), 0);
+    EXPECT_EQ(s.history.size(), 0);
     ASSERT_EQ(s.usedCount(), int(before.size()));
     for (std::size_t k = 0; k < before.size(); ++k) {
         SCOPED_TRACE(before[k].name.toStdString());

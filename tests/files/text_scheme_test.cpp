@@ -329,7 +329,7 @@ protected:
 TEST_P(TextReading, DamagedAndUnusualInputs) {
     const Case& c = GetParam();
     ui.answers.assign(c.answers.begin(), c.answers.end());
-    s.PushHistory("add", 0);
+    s.history.push(AddRecord{0, {}});
     EXPECT_EQ(loadSchemeData(s, c.data), c.loaded);
     std::vector<QString> shown;
     for (const auto& m : ui.shown)
@@ -337,7 +337,7 @@ TEST_P(TextReading, DamagedAndUnusualInputs) {
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(s.usedCount(), c.used);
     EXPECT_EQ(s.fileFormat, 2);
-    EXPECT_EQ(s.historyPos, c.loaded ? 0 : 1);
+    EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
     c.check(s);
 }
 

@@ -2,6 +2,7 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
+#include "support/LastRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +50,7 @@ TEST_F(Adding, EachCommandFillsTheSlotAsItsKindRequires) {
         EXPECT_FALSE(e.inverted);
         EXPECT_FALSE(e.value);
         EXPECT_EQ(s.lastAdded, e);
-        EXPECT_EQ(s.history[slot], "add<");
-        EXPECT_EQ(s.historySlots[slot], slot);
+        EXPECT_EQ(s.history.at(slot), HistoryRecord(AddRecord{slot, {}}));
         ++slot;
     }
     EXPECT_EQ(ui.refreshCount, 5);
@@ -71,7 +71,7 @@ TEST_F(Adding, FullTableRefusesEveryAddCommand) {
     addElement(s, AddKind::And2);
     for (elProp& e : s.elements)
         e.used = true;
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
     for (AddKind k : {AddKind::Input, AddKind::Output, AddKind::And2, AddKind::Or2, AddKind::Not})
         EXPECT_EQ(addElement(s, k), -1);
     EXPECT_EQ(repeatLastAdded(s), -1);
@@ -80,7 +80,7 @@ TEST_F(Adding, FullTableRefusesEveryAddCommand) {
         EXPECT_EQ(m.kind, test::FakeUi::Shown::Kind::Plain);
         EXPECT_EQ(m.text, "Нет больше места");
     }
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
@@ -106,7 +106,7 @@ TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
         e.used = false;
     EXPECT_EQ(repeatLastAdded(s), 0);
     EXPECT_EQ(s.elements[0].name, "AndElement1");
-    EXPECT_EQ(s.history[s.historyPos - 1], "add<");
+    EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(AddRecord{0, {}}));
 }
 
 TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {

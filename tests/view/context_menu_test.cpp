@@ -2,6 +2,7 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
+#include "support/LastRecord.h"
 #include "view/ContextMenu.h"
 #include "view/Selection.h"
 
@@ -99,7 +100,7 @@ TEST_F(ContextMenu, EveryTagClosesThePopupState) {
 TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
     const int input = add(AddKind::Input);
     const int gate = add(AddKind::And2);
-    const int pos = s.historyPos;
+    const int pos = s.history.position();
 
     s.contextMenuId = input;
     MenuItemOnClick(s, 1);
@@ -110,7 +111,7 @@ TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
     s.contextMenuId = gate;
     MenuItemOnClick(s, 1);
     EXPECT_FALSE(s.elements[gate].active);
-    EXPECT_EQ(s.historyPos, pos);
+    EXPECT_EQ(s.history.position(), pos);
 }
 
 TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
@@ -200,7 +201,9 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
     MenuItemOnClick(s, 3); // Вырезать
     EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nOrElement1\n"));
     EXPECT_FALSE(s.elements[b].used);
-    EXPECT_TRUE(s.history[s.historyPos - 1].startsWith("delete<OrElement1;"));
+    const auto* deleted = std::get_if<DeleteRecord>(&test::lastRecord(s.history));
+    ASSERT_NE(deleted, nullptr);
+    EXPECT_EQ(deleted->element.name, "OrElement1");
 
     s.contextMenuId = a;
     const QString clip = ui.clipboard;

@@ -23,7 +23,7 @@ struct Pointer : ::testing::Test {
         press(x, y, b);
         release(x, y, b);
     }
-    int records() const { return s.historyPos; }
+    int records() const { return s.history.position(); }
 };
 
 TEST_F(Pointer, HitTestIncludesEdgesAndPrefersTheLowestSlot) {
@@ -85,8 +85,7 @@ TEST_F(Pointer, DragKeepsTheGrabOffsetAndLeavesOneMoveRecord) {
     EXPECT_EQ(s.selectedIndex, -1) << "a drag ends with nothing selected";
     EXPECT_FALSE(ui.selectionEnabled);
     ASSERT_EQ(records(), 1);
-    EXPECT_EQ(s.history[0], "moved<40;60;100;80>");
-    EXPECT_EQ(s.historySlots[0], 2);
+    EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{2, {40, 60}, {100, 80}}));
     EXPECT_FALSE(s.dragging);
 
     click(110, 90); // right after a drag, a click is a click again
@@ -101,7 +100,7 @@ TEST_F(Pointer, OnePixelIsADrag) {
     release(41, 60);
     EXPECT_EQ(s.elements[0].x, 41);
     ASSERT_EQ(records(), 1);
-    EXPECT_EQ(s.history[0], "moved<40;60;41;60>");
+    EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{0, {40, 60}, {41, 60}}));
 }
 
 TEST_F(Pointer, DragIsPinnedAtTheLeftAndTopEdges) {
@@ -111,7 +110,7 @@ TEST_F(Pointer, DragIsPinnedAtTheLeftAndTopEdges) {
     release(-30, 2);
     EXPECT_EQ(s.elements[0].x, 0);
     EXPECT_EQ(s.elements[0].y, 0);
-    EXPECT_EQ(s.history[0], "moved<40;60;0;0>");
+    EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{0, {40, 60}, {0, 0}}));
 }
 
 TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
@@ -134,7 +133,7 @@ TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {
     release(215, 115);
     EXPECT_EQ(s.elements[1].x, 210);
     EXPECT_EQ(s.elements[4].x, 100);
-    EXPECT_EQ(s.historySlots[0], 1);
+    EXPECT_EQ(std::get<MoveRecord>(s.history.at(0)).slot, 1);
 }
 
 TEST_F(Pointer, PressOnEmptySpaceThenMoveDragsNothing) {
