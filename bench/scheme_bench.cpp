@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -54,6 +55,20 @@ void PaintView(benchmark::State& bench) {
     }
 }
 BENCHMARK(PaintView)->Unit(benchmark::kMicrosecond);
+
+// The view as the editor's widget paints it on a screen of device pixel ratio 1 or 2: through
+// a picture of the screen's resolution, copied to the device.
+void PaintViewOnScreen(benchmark::State& bench) {
+    Document doc;
+    const int ratio = static_cast<int>(bench.range(0));
+    QPixmap screen(kView.size() * ratio);
+    screen.setDevicePixelRatio(ratio);
+    for (auto _ : bench) {
+        QPainter p(&screen);
+        paintScheme(doc.s, p, kView, false);
+    }
+}
+BENCHMARK(PaintViewOnScreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A whole drawing tick: evaluation, then the view painted at zoom 1.0.
 void WholeTick(benchmark::State& bench) {

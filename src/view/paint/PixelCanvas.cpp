@@ -40,6 +40,11 @@ void PixelCanvas::fill(Wide left, Wide top, Wide right, Wide bottom, QRgb colour
             *reinterpret_cast<std::uint32_t*>(p) = pixel;
         return;
     }
+    if (width <= 4) { // the same wire at a higher ratio: a call per row would cost more
+        for (Wide y = y0; y < y1; ++y)
+            std::fill_n(row(y) + x0, width, pixel);
+        return;
+    }
     for (Wide y = y0; y < y1; ++y)
         fillRow(row(y) + x0, width, pixel);
 }
