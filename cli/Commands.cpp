@@ -186,8 +186,8 @@ int exportPicture(Session& session, const QString& target, PictureFormat format)
     return ExitOk;
 }
 
-// The expected table's text.
-std::optional<QString> readExpected(const QString& path, std::ostream& err) {
+// The expected table's text as UTF-8.
+std::optional<QByteArray> readExpected(const QString& path, std::ostream& err) {
     QString error;
     QByteArray data;
     const auto file = LockedFile::open(path, LockedFile::Mode::Read, &error);
@@ -195,20 +195,19 @@ std::optional<QString> readExpected(const QString& path, std::ostream& err) {
         printError(err, QStringLiteral("error: ") + error);
         return std::nullopt;
     }
-    return decodeCsvBytes(data);
+    return csvUtf8(std::move(data));
 }
 
 // The rows of a CSV file matched against the circuit's points; a usage error is printed.
 std::optional<ExpectedTable> readTable(const State& s, const Points& points, const QString& path,
                                        Columns columns, std::ostream& err, int* exitCode) {
-    const auto text = readExpected(path, err);
+    auto text = readExpected(path, err);
     if (!text) {
         *exitCode = ExitFileError;
         return std::nullopt;
     }
     QString error;
-    const auto records = parseCsv(*text, &error);
-    auto table = records ? matchExpectedTable(s, points, *records, &error, columns) : std::nullopt;
+    auto table = matchExpectedTable(s, points, std::move(*text), &error, columns);
     if (!table)
         *exitCode = usageError(err, path + QStringLiteral(": ") + error);
     return table;
@@ -242,12 +241,12 @@ int simulateVectors(Session& session, const QString& path, std::ostream& out, st
         return code;
     out << csvLine(tableHeader(s, points)).toStdString() << '\n';
     const bool settled = writeRows(
-        s, points, vectors->rows.size(),
+        s, points, vectors->rows(),
         [&](std::size_t first, int count, std::vector<std::uint64_t>& words) {
             expectedRowInputs(*vectors, first, count, words);
         },
-        [&](std::size_t row) { return QStringLiteral("line %1").arg(vectors->rows[row].line); },
-        out, err);
+        [&](std::size_t row) { return QStringLiteral("line %1").arg(vectors->lines[row]); }, out,
+        err);
     return settled ? ExitOk : ExitUnsettled;
 }
 

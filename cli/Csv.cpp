@@ -4,16 +4,37 @@
 #include "platform/os/Cp1251.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace korvane::cli {
 
-QString decodeCsvBytes(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
-        bytes.startsWith("\xFE\xFF"))
-        return decodeTextFile(bytes);
+namespace {
+
+// Whether the bytes decode as UTF-8 without an error; an incomplete sequence at the end is one.
+bool isValidUtf8(QByteArrayView bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return true;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? fromCp1251(bytes) : text;
+    return !utf8.hasError();
+}
+
+} // namespace
+
+QByteArray csvUtf8(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // The reader skips the mark; text that is not valid UTF-8 after it is decoded with
+        // replacement characters, as the editor reads such a file.
+        if (isValidUtf8(QByteArrayView(bytes).sliced(3)))
+            return bytes;
+        return decodeTextFile(bytes).toUtf8();
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return decodeTextFile(bytes).toUtf8();
+    if (isValidUtf8(bytes))
+        return bytes;
+    return fromCp1251(bytes).toUtf8();
 }
 
 QString csvField(const QString& text) {
@@ -37,109 +58,87 @@ QString csvLine(const QStringList& fields) {
     return out.join(QLatin1Char(','));
 }
 
-QStringList CsvTable::fields(std::size_t r) const {
-    QStringList out;
-    for (int k = 0, n = fieldCount(r); k < n; ++k)
-        out.append(field(r, k).toString());
-    return out;
+CsvReader::CsvReader(QByteArray utf8) : text_(std::move(utf8)) {
+    p_ = text_.data(); // the reader's own copy: quoted fields are rewritten in it
+    end_ = p_ + text_.size();
+    if (text_.startsWith("\xEF\xBB\xBF"))
+        p_ += 3;
 }
 
-// One pass over the text; the fields' text goes into the table's one string.
-class CsvParser {
-public:
-    // The fields' text is never longer than the whole text: write it into a string of that
-    // size and cut it to what was written at the end.
-    explicit CsvParser(QStringView text) : p_(text.data()), end_(text.data() + text.size()) {
-        table_.text_.resize(text.size());
-        table_.fieldEnd_.reserve(std::size_t(text.size()) / 2 + 1); // a field and a comma
-        out_ = table_.text_.data();
-        first_ = out_;
-    }
+QStringList CsvReader::fieldTexts() const {
+    QStringList texts;
+    texts.reserve(qsizetype(fields_.size()));
+    for (const QByteArrayView field : fields_)
+        texts.append(QString::fromUtf8(field));
+    return texts;
+}
 
-    std::optional<CsvTable> parse(QString* error) {
-        if (p_ < end_ && *p_ == QChar(0xFEFF))
+bool CsvReader::next() {
+    fields_.clear();
+    while (p_ < end_ && atLineEnd()) // blank lines
+        skipLineEnd();
+    if (p_ >= end_)
+        return false;
+    recordLine_ = line_;
+    for (;;) {
+        if (p_ < end_ && *p_ == '"') {
+            if (!quotedField())
+                return false;
+        } else {
+            const char* begin = p_;
+            while (!atLineEnd() && *p_ != ',')
+                ++p_;
+            fields_.emplace_back(begin, p_ - begin);
+        }
+        if (p_ < end_ && *p_ == ',') {
             ++p_;
-        while (p_ < end_) {
-            if (atLineEnd()) { // a blank line
-                skipLineEnd();
+            continue; // a comma at the line end leaves one more, empty field
+        }
+        break;
+    }
+    if (p_ < end_)
+        skipLineEnd();
+    return true;
+}
+
+// Steps over one line end (CR LF counts as one).
+void CsvReader::skipLineEnd() {
+    if (*p_ == '\r' && p_ + 1 < end_ && p_[1] == '\n')
+        ++p_;
+    ++p_;
+    ++line_;
+}
+
+bool CsvReader::quotedField() {
+    const int opened = line_;
+    ++p_;
+    char* const begin = p_;
+    char* out = p_; // never ahead of p_: the field's text is at most as long as its quoted form
+    for (;;) {
+        if (p_ >= end_)
+            return fail(QStringLiteral("line %1: a quoted field is not closed").arg(opened));
+        const char c = *p_++;
+        if (c == '"') {
+            if (p_ < end_ && *p_ == '"') { // a doubled quote stands for one
+                *out++ = *p_++;
                 continue;
             }
-            table_.recordFirst_.push_back(std::uint32_t(table_.fieldEnd_.size()));
-            table_.lines_.push_back(line_);
-            for (;;) {
-                if (p_ < end_ && *p_ == u'"') {
-                    if (!quotedField(error))
-                        return std::nullopt;
-                } else {
-                    while (!atLineEnd() && *p_ != u',')
-                        *out_++ = *p_++;
-                }
-                table_.fieldEnd_.push_back(std::uint32_t(out_ - first_));
-                if (p_ < end_ && *p_ == u',') {
-                    ++p_;
-                    continue; // a comma at the line end leaves one more, empty field
-                }
-                break;
-            }
-            if (p_ < end_)
-                skipLineEnd();
+            break;
         }
-        table_.text_.truncate(out_ - first_);
-        return std::move(table_);
+        if (c == '\n' || (c == '\r' && !(p_ < end_ && *p_ == '\n')))
+            ++line_;
+        *out++ = c;
     }
+    fields_.emplace_back(begin, out - begin);
+    if (!atLineEnd() && *p_ != ',')
+        return fail(QStringLiteral("line %1: text after a closing quote").arg(line_));
+    return true;
+}
 
-private:
-    bool atLineEnd() const { return p_ >= end_ || *p_ == u'\n' || *p_ == u'\r'; }
-
-    // Steps over one line end (CR LF counts as one).
-    void skipLineEnd() {
-        if (*p_ == u'\r' && p_ + 1 < end_ && p_[1] == u'\n')
-            ++p_;
-        ++p_;
-        ++line_;
-    }
-
-    bool quotedField(QString* error) {
-        const int opened = line_;
-        ++p_;
-        for (;;) {
-            if (p_ >= end_) {
-                *error = QStringLiteral("line %1: a quoted field is not closed").arg(opened);
-                return false;
-            }
-            const QChar c = *p_++;
-            if (c == u'"') {
-                if (p_ < end_ && *p_ == u'"') { // a doubled quote stands for one
-                    *out_++ = *p_++;
-                    continue;
-                }
-                break;
-            }
-            if (c == u'\n' || (c == u'\r' && !(p_ < end_ && *p_ == u'\n')))
-                ++line_;
-            *out_++ = c;
-        }
-        if (!atLineEnd() && *p_ != u',') {
-            *error = QStringLiteral("line %1: text after a closing quote").arg(line_);
-            return false;
-        }
-        return true;
-    }
-
-    const QChar* p_;
-    const QChar* end_;
-    QChar* out_;         // where the next character of a field goes
-    const QChar* first_; // the start of the fields' text
-    int line_ = 1;
-    CsvTable table_;
-};
-
-std::optional<CsvTable> parseCsv(QStringView text, QString* error) {
-    if (std::uint64_t(text.size()) >= std::uint64_t(UINT32_MAX)) {
-        *error = QStringLiteral("the table is too large");
-        return std::nullopt;
-    }
-    return CsvParser(text).parse(error);
+bool CsvReader::fail(const QString& error) {
+    error_ = error;
+    p_ = end_;
+    return false;
 }
 
 } // namespace korvane::cli

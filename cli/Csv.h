@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace korvane::cli {
@@ -17,41 +15,44 @@ QString csvField(const QString& text);
 // Fields joined by commas, without a line end.
 QString csvLine(const QStringList& fields);
 
-// The text of a CSV file: UTF-8 or UTF-16 after a byte-order mark, else UTF-8 when the bytes
-// are valid UTF-8, else Windows-1251 (what a spreadsheet saves on a Russian-language system).
-QString decodeCsvBytes(const QByteArray& bytes);
+// The bytes of a CSV file as UTF-8: the text is UTF-8 or UTF-16 after a byte-order mark, else
+// UTF-8 when the bytes are valid UTF-8, else Windows-1251 (what a spreadsheet saves on a
+// Russian-language system). Bytes that are already valid UTF-8 are returned as they are.
+QByteArray csvUtf8(QByteArray bytes);
 
-// A parsed CSV text: records of fields. All field texts sit one after another in one string,
-// so a table takes a small multiple of its text's size whatever its number of fields.
-class CsvTable {
+// Reads CSV records one after another in one pass over UTF-8 text: fields separated by commas,
+// records ended by CR LF, LF or CR, fields in double quotes may hold commas, line breaks and
+// doubled quotes. Blank lines are skipped; a leading byte-order mark is ignored. A quoted
+// field is rewritten in place (a doubled quote becomes one), so every field is a view into the
+// reader's own text and reading a record allocates nothing once the field list has grown.
+class CsvReader {
 public:
-    std::size_t size() const { return recordFirst_.size(); }
-    bool empty() const { return recordFirst_.empty(); }
-    // The line on which record `r` starts, counted from 1.
-    int line(std::size_t r) const { return lines_[r]; }
-    int fieldCount(std::size_t r) const {
-        const std::size_t end = r + 1 < size() ? recordFirst_[r + 1] : fieldEnd_.size();
-        return int(end - recordFirst_[r]);
-    }
-    QStringView field(std::size_t r, int k) const {
-        const std::size_t f = recordFirst_[r] + std::size_t(k);
-        const std::uint32_t begin = f == 0 ? 0 : fieldEnd_[f - 1];
-        return QStringView(text_).mid(begin, fieldEnd_[f] - begin);
-    }
-    QStringList fields(std::size_t r) const;
+    explicit CsvReader(QByteArray utf8);
+
+    // Moves to the next record: false at the end of the text, or at a malformed quoted field
+    // (then failed() is true and error() says where).
+    bool next();
+    bool failed() const { return !error_.isEmpty(); }
+    const QString& error() const { return error_; }
+
+    // The current record: the line it starts on, counted from 1, and its fields (UTF-8).
+    int line() const { return recordLine_; }
+    const std::vector<QByteArrayView>& fields() const { return fields_; }
+    QStringList fieldTexts() const;
 
 private:
-    friend class CsvParser;
-    QString text_;
-    std::vector<std::uint32_t> fieldEnd_;    // where each field's text ends in text_
-    std::vector<std::uint32_t> recordFirst_; // each record's first field
-    std::vector<int> lines_;
-};
+    bool atLineEnd() const { return p_ >= end_ || *p_ == '\n' || *p_ == '\r'; }
+    void skipLineEnd();
+    bool quotedField();
+    bool fail(const QString& error);
 
-// Parses CSV text in one pass: fields separated by commas, records ended by CR LF, LF or CR,
-// fields in double quotes may hold commas, line breaks and doubled quotes. Blank lines are
-// skipped; a leading byte-order mark is ignored. nullopt and `error` set on a malformed quoted
-// field.
-std::optional<CsvTable> parseCsv(QStringView text, QString* error);
+    QByteArray text_;
+    char* p_;
+    char* end_;
+    int line_ = 1;
+    int recordLine_ = 0;
+    std::vector<QByteArrayView> fields_;
+    QString error_;
+};
 
 } // namespace korvane::cli

@@ -6,36 +6,48 @@
 #include "Csv.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 
 namespace korvane::fuzz {
 
+struct CsvRecords {
+    QList<int> lines;
+    QList<QStringList> fields;
+    QString error;
+};
+
+inline CsvRecords readCsv(QByteArray utf8) {
+    CsvRecords records;
+    cli::CsvReader reader(std::move(utf8));
+    while (reader.next()) {
+        records.lines.append(reader.line());
+        records.fields.append(reader.fieldTexts());
+    }
+    records.error = reader.error();
+    return records;
+}
+
 // The bytes of an expected table or a vectors file, read as `check` reads them: either an
 // error with a message, or records whose fields, written out again, read back the same.
 inline bool csvReader(const std::uint8_t* data, std::size_t size) {
-    const QString text = cli::decodeCsvBytes(
-        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    QString error;
-    const auto table = cli::parseCsv(text, &error);
-    if (!table)
-        return !error.isEmpty();
+    const CsvRecords table = readCsv(cli::csvUtf8(
+        QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))));
+    if (!table.error.isEmpty())
+        return true;
     // A leading blank line keeps a mark that opens the first field from being skipped.
     QString written = QStringLiteral("\n");
     int line = 0;
-    for (std::size_t r = 0; r < table->size(); ++r) {
-        if (table->line(r) <= line || table->fieldCount(r) < 1)
+    for (qsizetype r = 0; r < table.lines.size(); ++r) {
+        if (table.lines[r] <= line || table.fields[r].isEmpty())
             return false;
-        line = table->line(r);
-        written += cli::csvLine(table->fields(r)) + QLatin1Char('\n');
+        line = table.lines[r];
+        written += cli::csvLine(table.fields[r]) + QLatin1Char('\n');
     }
-    const auto again = cli::parseCsv(written, &error);
-    if (!again || again->size() != table->size())
-        return false;
-    for (std::size_t r = 0; r < table->size(); ++r)
-        if (again->fields(r) != table->fields(r))
-            return false;
-    return true;
+    const CsvRecords again = readCsv(written.toUtf8());
+    return again.error.isEmpty() && again.fields == table.fields;
 }
 
 } // namespace korvane::fuzz

@@ -1,22 +1,47 @@
 #include "Csv.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace korvane::cli {
 namespace {
 
-TEST(DecodeCsvBytes, Utf8UnlessTheBytesSayOtherwise) {
+struct Records {
+    QList<QStringList> fields;
+    QList<int> lines;
+    QString error;
+};
+
+Records readAll(const QByteArray& utf8) {
+    Records records;
+    CsvReader reader(utf8);
+    while (reader.next()) {
+        records.fields.append(reader.fieldTexts());
+        records.lines.append(reader.line());
+    }
+    EXPECT_EQ(reader.failed(), !reader.error().isEmpty());
+    records.error = reader.error();
+    return records;
+}
+
+TEST(CsvUtf8, Utf8UnlessTheBytesSayOtherwise) {
     const QString name = QStringLiteral("Вход,Q");
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"UTF-8", name.toUtf8()},
-        {"UTF-8 with mark", "\xEF\xBB\xBF" + name.toUtf8()},
-        {"Windows-1251", QByteArray("\xC2\xF5\xEE\xE4,Q")},
+    const QString replaced = QStringLiteral("\uFFFDx,Q");
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"ASCII", "In,Q", QStringLiteral("In,Q")},
+        {"UTF-8", name.toUtf8(), name},
+        {"UTF-8 with mark", "\xEF\xBB\xBF" + name.toUtf8(), name},
+        {"not UTF-8 after a mark", "\xEF\xBB\xBF\xC2x,Q", replaced},
+        {"Windows-1251", QByteArray("\xC2\xF5\xEE\xE4,Q"), name},
+        {"cut UTF-8 at the end", QByteArray("Q,\xD0"), QStringLiteral("Q,Р")},
         {"UTF-16 LE with mark",
          QByteArray("\xFF\xFE") +
-             QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2)},
+             QByteArray(reinterpret_cast<const char*>(name.utf16()), name.size() * 2),
+         name},
+        {"UTF-16 BE with mark", QByteArray("\xFE\xFF\x04\x12\x00,\x00Q", 8), QStringLiteral("В,Q")},
     };
-    for (const auto& [what, bytes] : cases)
-        EXPECT_EQ(decodeCsvBytes(bytes), name) << what;
+    for (const auto& [what, bytes, text] : cases)
+        EXPECT_EQ(readAll(csvUtf8(bytes)).fields, QList<QStringList>{text.split(',')}) << what;
 }
 
 TEST(CsvField, QuotesOnlyWhatNeedsIt) {
@@ -35,14 +60,7 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
         EXPECT_EQ(csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
 }
 
-QList<QStringList> fieldsOf(const CsvTable& records) {
-    QList<QStringList> out;
-    for (std::size_t r = 0; r < records.size(); ++r)
-        out.append(records.fields(r));
-    return out;
-}
-
-TEST(ParseCsv, RecordsAndFields) {
+TEST(CsvReader, RecordsAndFields) {
     struct Case {
         const char* text;
         QList<QStringList> fields;
@@ -74,24 +92,18 @@ TEST(ParseCsv, RecordsAndFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        QString error;
-        const auto records = parseCsv(QString::fromUtf8(c.text), &error);
-        ASSERT_TRUE(records) << error.toStdString();
-        EXPECT_EQ(fieldsOf(*records), c.fields);
+        const Records records = readAll(c.text);
+        EXPECT_EQ(records.error, QString());
+        EXPECT_EQ(records.fields, c.fields);
     }
 }
 
-TEST(ParseCsv, LineNumbersCountBlankLinesAndBreaksInsideQuotes) {
-    QString error;
-    const auto records = parseCsv(QStringLiteral("h\n\n\"x\ny\"\n1\r\n"), &error);
-    ASSERT_TRUE(records);
-    ASSERT_EQ(records->size(), 3u);
-    EXPECT_EQ(records->line(0), 1);
-    EXPECT_EQ(records->line(1), 3);
-    EXPECT_EQ(records->line(2), 5);
+TEST(CsvReader, LineNumbersCountBlankLinesAndBreaksInsideQuotes) {
+    const Records records = readAll("h\n\n\"x\ny\"\n1\r\n");
+    EXPECT_EQ(records.lines, (QList<int>{1, 3, 5}));
 }
 
-TEST(ParseCsv, MalformedQuotesAreErrors) {
+TEST(CsvReader, MalformedQuotesAreErrors) {
     const std::pair<const char*, const char*> cases[] = {
         {"\"open\n", "line 1: a quoted field is not closed"},
         {"a,\"b\"c\n", "line 1: text after a closing quote"},
@@ -99,21 +111,15 @@ TEST(ParseCsv, MalformedQuotesAreErrors) {
         {"h\r\n\"x\r\ny\" z\n", "line 3: text after a closing quote"},
         {"h\n\n\"x\ny", "line 3: a quoted field is not closed"},
     };
-    for (const auto& [text, message] : cases) {
-        QString error;
-        EXPECT_FALSE(parseCsv(QString::fromUtf8(text), &error)) << text;
-        EXPECT_EQ(error, QString::fromUtf8(message)) << text;
-    }
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(readAll(text).error, QString::fromUtf8(message)) << text;
 }
 
-TEST(ParseCsv, ReadsBackWhatCsvLineWrites) {
+TEST(CsvReader, ReadsBackWhatCsvLineWrites) {
     const QStringList fields = {"", "a, \"q\"", "b c", "x\ny", "\"", ",", "plain", "Выход"};
-    QString error;
-    const auto records = parseCsv(csvLine(fields) + QStringLiteral("\n") + csvLine({"1"}), &error);
-    ASSERT_TRUE(records) << error.toStdString();
-    ASSERT_EQ(records->size(), 2u);
-    EXPECT_EQ(records->fields(0), fields);
-    EXPECT_EQ(records->fields(1), QStringList{"1"});
+    const Records records = readAll((csvLine(fields) + "\n" + csvLine({"1"})).toUtf8());
+    EXPECT_EQ(records.error, QString());
+    EXPECT_EQ(records.fields, (QList<QStringList>{fields, {"1"}}));
 }
 
 } // namespace

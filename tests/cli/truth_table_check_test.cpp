@@ -13,13 +13,6 @@ using test::FakeUi;
 using test::place;
 using test::wire;
 
-CsvTable csv(const char* text) {
-    QString error;
-    auto records = parseCsv(QString::fromUtf8(text), &error);
-    EXPECT_TRUE(records) << error.toStdString();
-    return records ? *records : CsvTable{};
-}
-
 TEST(RowLevels, FirstInputIsTheMostSignificantBit) {
     EXPECT_EQ(rowLevels(0, 3), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(rowLevels(1, 3), (std::vector<bool>{false, false, true}));
@@ -54,7 +47,7 @@ protected:
 TEST_F(Latch, EachRowStartsFromTheStateThePreviousRowLeft) {
     // Holding (0,0) keeps whatever the row before set or reset.
     const auto expected =
-        matchExpectedTable(s, points, csv("S,R,Q\n1,0,1\n0,0,1\n0,1,0\n0,0,0\n"), nullptr);
+        matchExpectedTable(s, points, "S,R,Q\n1,0,1\n0,0,1\n0,1,0\n0,0,0\n", nullptr);
     ASSERT_TRUE(expected);
     std::ostringstream out;
     const CheckResult result = gradeExpectedTable(s, points, *expected, out);
@@ -77,7 +70,7 @@ TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
         table += csvLine(rowFields(levels, *outputs)).toUtf8() + "\n";
     }
     EXPECT_EQ(table, "S,R,Q\n0,0,1\n0,1,0\n1,0,1\n1,1,0\n");
-    const auto expected = matchExpectedTable(s, points, csv(table.constData()), nullptr);
+    const auto expected = matchExpectedTable(s, points, table, nullptr);
     ASSERT_TRUE(expected);
     std::ostringstream out;
     EXPECT_EQ(gradeExpectedTable(s, points, *expected, out).matching, 4) << out.str();
@@ -95,16 +88,16 @@ TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
     wire(s, gate, y);
     const Points points = pointsOf(s);
 
-    const auto expected = matchExpectedTable(s, points, csv("X,X,X\n1,0,0\n1,1,1\n"), nullptr);
+    const auto expected = matchExpectedTable(s, points, "X,X,X\n1,0,0\n1,1,1\n", nullptr);
     ASSERT_TRUE(expected);
-    ASSERT_EQ(expected->rows.size(), 2u);
-    EXPECT_EQ(expected->rows[0].inputs, (std::vector<bool>{true, false}));
-    EXPECT_EQ(expected->rows[0].outputs, std::vector<bool>{false});
+    ASSERT_EQ(expected->rows(), 2u);
+    EXPECT_EQ(expected->rowInputs(0), (std::vector<bool>{true, false}));
+    EXPECT_EQ(expected->rowOutputs(0), std::vector<bool>{false});
     std::ostringstream out;
     EXPECT_EQ(gradeExpectedTable(s, points, *expected, out).matching, 2) << out.str();
 
     QString error;
-    EXPECT_FALSE(matchExpectedTable(s, points, csv("X,X,X,X\n"), &error));
+    EXPECT_FALSE(matchExpectedTable(s, points, "X,X,X,X\n", &error));
     EXPECT_TRUE(error.contains("more columns named \"X\"")) << error.toStdString();
 }
 
@@ -121,17 +114,57 @@ TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
         {"B,Y\n", "no column for the input point \"A\""},
         {"A,B,Y\n1,0\n", "line 2: 2 fields where the header has 3"},
         {"A,B,Y\n\n1,0,2\n", "line 3: \"2\" is not 0 or 1"},
+        {"A,B,Y\n1,0,\"\xC2\xA0 2\"\n", "line 2: \"\u00A0 2\" is not 0 or 1"},
+        // A malformed quote anywhere counts before what the header or a row got wrong.
+        {"A,B,Z\n1,0,1\n\"x\n", "line 3: a quoted field is not closed"},
+        {"A,B,Y\n1,0\n1,\"0\"1,1\n", "line 3: text after a closing quote"},
     };
     for (const auto& [text, message] : cases) {
         QString error;
-        EXPECT_FALSE(matchExpectedTable(s, points, csv(text), &error)) << text;
+        EXPECT_FALSE(matchExpectedTable(s, points, text, &error)) << text;
         EXPECT_TRUE(error.contains(QString::fromUtf8(message))) << error.toStdString();
     }
     // Blanks around a level are accepted; outputs without a column are not graded.
-    const auto expected = matchExpectedTable(s, points, csv("B,A\n 1 ,0\n"), nullptr);
+    const auto expected =
+        matchExpectedTable(s, points, "B,A\n 1 ,0\n\"\xC2\xA0\t0\",\"1\u2003\"\n", nullptr);
     ASSERT_TRUE(expected);
     EXPECT_TRUE(expected->outputs.empty());
-    EXPECT_EQ(expected->rows.at(0).inputs, (std::vector<bool>{false, true}));
+    EXPECT_EQ(expected->rowInputs(0), (std::vector<bool>{false, true}));
+    EXPECT_EQ(expected->rowInputs(1), (std::vector<bool>{true, false}));
+    EXPECT_EQ(expected->lines, (std::vector<int>{2, 3}));
+}
+
+TEST(GradeExpectedTable, RowsBeyondTheFirst64AreGradedInTheirColumns) {
+    FakeUi ui;
+    State s(ui);
+    const int a = place(s, 0, InputType, "A", 0, 0, 0);
+    const int b = place(s, 1, InputType, "B", 0, 0, 0);
+    const int gate = place(s, 2, AndType, "and", 0, 0, 2);
+    const int y = place(s, 3, OutputType, "Y", 0, 0, 1);
+    const int z = place(s, 4, OutputType, "Z", 0, 0, 1);
+    wire(s, a, gate);
+    wire(s, b, gate);
+    wire(s, gate, y);
+    wire(s, b, z);
+    const Points points = pointsOf(s);
+    // Columns in another order than the points; a wrong Y in row 130 and a wrong Z in row 64.
+    QByteArray text = "Z,Y,B,A\n";
+    for (int row = 0; row < 150; ++row) {
+        const int levelA = (row * 7 / 3) % 2;
+        const int levelB = (row / 5) % 2;
+        const int levelY = (levelA & levelB) ^ int(row == 130);
+        const int levelZ = levelB ^ int(row == 64);
+        text += QByteArray::number(levelZ) + ',' + QByteArray::number(levelY) + ',' +
+                QByteArray::number(levelB) + ',' + QByteArray::number(levelA) + '\n';
+    }
+    const auto expected = matchExpectedTable(s, points, text, nullptr);
+    ASSERT_TRUE(expected);
+    std::ostringstream out;
+    const CheckResult result = gradeExpectedTable(s, points, *expected, out);
+    EXPECT_EQ(result.matching, 148);
+    EXPECT_EQ(out.str(), "line 66: A=1, B=0: expected Z=1, Y=0; actual Z=0, Y=0\n"
+                         "line 132: A=1, B=0: expected Z=0, Y=1; actual Z=0, Y=0\n"
+                         "148 of 150 rows match\n");
 }
 
 } // namespace
