@@ -4,6 +4,7 @@
 #include "Csv.h"
 #include "DocumentLoad.h"
 #include "ElementJson.h"
+#include "ErrorOutput.h"
 #include "OutputLine.h"
 #include "Points.h"
 #include "Settle.h"
@@ -14,7 +15,6 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "platform/os/FileLock.h"
-#include "view/paint/PictureExport.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,19 +24,6 @@
 namespace korvane::cli {
 
 namespace {
-
-const QString kNoElements =
-    QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
-
-void printError(std::ostream& err, const QString& text) {
-    err << (QStringLiteral("korvane-cli: ") + text).toStdString() << '\n';
-}
-
-int usageError(std::ostream& err, const QString& text) {
-    printError(err, text);
-    err << "Try 'korvane-cli --help'.\n";
-    return ExitUsage;
-}
 
 // The ui and the document of one command; the table starts empty, as after "Новый".
 struct Session {
@@ -170,22 +157,6 @@ int convert(Session& session, const QString& target, std::ostream& err) {
     return SaveScheme(s, target) ? ExitOk : ExitFileError;
 }
 
-int exportPicture(Session& session, const QString& target, PictureFormat format) {
-    State& s = *session.state;
-    if (s.usedCount() == 0) { // the menu command refuses an empty schematic
-        s.ui.message(Window::Main, kNoElements, Icon::Warning);
-        return ExitFileError;
-    }
-    // The levels a user sees once the editor has run for a moment after opening the file.
-    settle(s);
-    QString error;
-    if (writePicture(s, target, format, &error) != PictureWrite::Written) {
-        s.ui.message(Window::Main, error, Icon::Error);
-        return ExitFileError;
-    }
-    return ExitOk;
-}
-
 // The expected table's text as UTF-8.
 std::optional<QByteArray> readExpected(const QString& path, std::ostream& err) {
     QString error;
@@ -252,13 +223,8 @@ int simulateVectors(Session& session, const QString& path, std::ostream& out, st
 
 } // namespace
 
-bool needsGui(const QStringList& args) {
-    QString error;
-    const auto cmd = parseCommandLine(args, &error);
-    return cmd && !cmd->help && !cmd->version && cmd->command == QLatin1String("export");
-}
-
-int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
+int runCli(const QStringList& args, std::ostream& out, std::ostream& err,
+           const PictureExportRunner& exportPicture) {
     QString error;
     const auto cmd = parseCommandLine(args, &error);
     if (!cmd)
@@ -279,11 +245,13 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
                                               "or .v")
                                    .arg(cmd->files.at(1)));
 
-    const auto pictureFormat = pictureFormatOfName(cmd->files.value(1));
-    if (command == QLatin1String("export") && !pictureFormat)
-        return usageError(
-            err, QStringLiteral("\"%1\": the picture's name must end in .bmp, .png or .svg")
-                     .arg(cmd->files.at(1)));
+    if (command == QLatin1String("export")) {
+        if (!exportPicture) {
+            printError(err, QStringLiteral("error: pictures cannot be written here"));
+            return ExitFileError;
+        }
+        return exportPicture(args);
+    }
 
     Session session(err, cmd->yes);
     if (!loadDocument(*session.state, cmd->files.at(0)))
@@ -296,8 +264,6 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err) {
         return table(session, out, err);
     if (command == QLatin1String("convert"))
         return convert(session, cmd->files.at(1), err);
-    if (command == QLatin1String("export"))
-        return exportPicture(session, cmd->files.at(1), *pictureFormat);
     return check(session, cmd->files.at(1), out, err);
 }
 

@@ -17,6 +17,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PROGRAMS = ("korvane", "korvane-cli")
+# korvane-cli's picture export, a program of its own: only it links Qt Gui.
+EXPORT_HELPER = "usr/libexec/korvane/korvane-cli-export"
 # Libraries the programs link; dpkg-shlibdeps must have found a package for each.
 LIBRARY_PACKAGES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6")
 
@@ -92,7 +94,7 @@ def check_contents(out, version, source):
             problems.append(f"Depends lacks {package}: {fields.get('Depends')!r}")
 
     members = data_members(deb)
-    wanted = [f"usr/bin/{p}" for p in PROGRAMS]
+    wanted = [f"usr/bin/{p}" for p in PROGRAMS] + [EXPORT_HELPER]
     wanted += [f"usr/share/man/man1/{p}.1.gz" for p in PROGRAMS]
     wanted += ["usr/share/applications/korvane.desktop", "usr/share/mime/packages/korvane.xml",
                "usr/share/icons/hicolor/scalable/apps/korvane.svg",
@@ -109,7 +111,8 @@ def check_contents(out, version, source):
             problems.append(f"{path} is outside /usr")
         if (member.uname, member.gname, member.uid, member.gid) != ("root", "root", 0, 0):
             problems.append(f"{path} is owned by {member.uname}:{member.gname}")
-        executable = member.isdir() or path in (f"usr/bin/{p}" for p in PROGRAMS)
+        executable = (member.isdir() or path == EXPORT_HELPER
+                      or path in (f"usr/bin/{p}" for p in PROGRAMS))
         mode = 0o755 if executable else 0o644
         if member.mode != mode:
             problems.append(f"{path} has mode {member.mode:o}, expected {mode:o}")
@@ -127,6 +130,16 @@ def check_contents(out, version, source):
                                 capture_output=True, text=True)
         if graded.returncode != 0:
             problems.append(f"the installed full adder fails its check: {graded.stdout}")
+        picture = os.path.join(root, "full_adder.png")
+        exported = subprocess.run([cli, "export", os.path.join(examples, "full_adder.kvs"),
+                                   picture], capture_output=True, text=True)
+        if exported.returncode != 0 or not os.path.isfile(picture):
+            problems.append(f"the installed korvane-cli exports no picture: {exported.stderr}")
+        # The commands that need no picture start without Qt Gui's libraries.
+        needed = subprocess.run(["readelf", "--dynamic", cli], capture_output=True,
+                                text=True, check=True).stdout
+        if "libQt6Gui" in needed:
+            problems.append("the installed korvane-cli links Qt Gui")
         changelog = first_changelog_version(
             os.path.join(root, "usr/share/doc/korvane/changelog.gz"))
         if changelog != version:
