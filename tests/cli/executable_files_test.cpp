@@ -158,6 +158,28 @@ TEST(CliExport, UnwritableTargetExitsOne) {
     EXPECT_FALSE(run.err.isEmpty());
 }
 
+TEST(CliExport, WithoutItsPictureProgramOnlyExportFails) {
+    // korvane-cli copied away from the picture program it runs for `export`.
+    QTemporaryDir dir;
+    const QString cli = dir.filePath("bin/korvane-cli");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QFile::copy(cliPath(), cli));
+    const auto run = [&](const QStringList& args) {
+        QProcess process;
+        process.start(cli, args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::make_pair(process.exitCode(),
+                              QString::fromUtf8(process.readAllStandardError()));
+    };
+    const QString picture = dir.filePath("adder.png");
+    const auto [exitCode, message] = run({"export", testData("half_adder.kvs"), picture});
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(message.startsWith("korvane-cli: error: cannot start \"")) << message.toStdString();
+    EXPECT_TRUE(message.contains("korvane-cli-export")) << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(picture));
+    EXPECT_EQ(run({"table", testData("half_adder.kvs")}).first, 0);
+}
+
 TEST(CliCommandLine, OutputThatCannotBeWrittenExitsOne) {
     if (!QFileInfo::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full here";
