@@ -6,8 +6,8 @@
 
 namespace korvane::cli {
 
-// The program that writes pictures (`export`). Only it links Qt Gui, which needs ~30 shared
-// libraries and tens of milliseconds to load, so that every other command starts without
+// The program that writes pictures (`export`). Only it links Qt Gui, which brings some 30 more
+// shared libraries and about 20 ms of loading, so that every other command starts without
 // them. It lies at a fixed place relative to korvane-cli, in the build folder as installed.
 QString exportHelperPath();
 
