@@ -48,7 +48,7 @@ void ExportLargePicture(benchmark::State& bench, PictureFormat format, const cha
     e.id = QStringLiteral("bench000000000000001");
     e.x = e.y = 15000;
     e.width = e.height = 25;
-    FormResize(s); // the surface grows to hold the element
+    layoutWindow(s); // the surface grows to hold the element
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(name));
     double peak = 0;

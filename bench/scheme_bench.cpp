@@ -76,7 +76,7 @@ void WholeTick(benchmark::State& bench) {
     QImage image(kView.size(), QImage::Format_RGB32);
     NetlistCache netlist;
     for (auto _ : bench) {
-        DrawEngineTick(doc.s, netlist);
+        simulationTick(doc.s, netlist);
         QPainter p(&image);
         paintScheme(doc.s, p, kView, doc.ui.connectionsEditorShowing());
     }

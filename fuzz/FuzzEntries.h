@@ -103,7 +103,7 @@ inline bool clipboardText(const std::uint8_t* data, std::size_t size) {
     SilentUi ui;
     State s{ui};
     ui.clipboard = text;
-    N25Click(s);
+    pasteElement(s);
     return s.usedCount() == (parsed ? 1 : 0);
 }
 

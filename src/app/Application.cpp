@@ -100,8 +100,8 @@ int runKorvane(int argc, char** argv) {
     Form1->show();
     if (!start.file.isEmpty()) {
         // Opened once the window is up, so that its questions and messages appear over it.
-        QTimer::singleShot(0, Form1,
-                           [&korvane, file = start.file] { OpenDocument(korvane.state, file); });
+        QTimer::singleShot(
+            0, Form1, [&korvane, file = start.file] { openDocumentFile(korvane.state, file); });
     }
     return app.exec();
 }

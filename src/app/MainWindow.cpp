@@ -62,13 +62,13 @@ TForm1::TForm1(State& state) : state_(state) {
     DrawEngine = new QTimer(this);
     DrawEngine->setObjectName(QStringLiteral("DrawEngine"));
     DrawEngine->setInterval(50);
-    connect(DrawEngine, &QTimer::timeout, this, &TForm1::DrawEngineTimer);
+    connect(DrawEngine, &QTimer::timeout, this, &TForm1::tick);
     DrawEngine->start();
 
     ShowInfo = new QTimer(this);
     ShowInfo->setObjectName(QStringLiteral("ShowInfo"));
     ShowInfo->setInterval(500);
-    connect(ShowInfo, &QTimer::timeout, this, &TForm1::ShowInfoTimer);
+    connect(ShowInfo, &QTimer::timeout, this, &TForm1::showBalloon);
     ShowInfo->start();
 
     outer_ = new OuterGeometry(this);
@@ -90,13 +90,13 @@ TForm1::TForm1(State& state) : state_(state) {
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
-                         const QKeySequence& shortcut, void (TForm1::*handler)(), int tag) {
+                         const QKeySequence& shortcut, std::function<void()> command, int tag) {
     auto* a = new QAction(caption, this);
     a->setObjectName(QString::fromUtf8(name));
     a->setShortcut(shortcut);
     a->setData(tag);
-    if (handler)
-        connect(a, &QAction::triggered, this, handler);
+    if (command)
+        connect(a, &QAction::triggered, this, std::move(command));
     menu->addAction(a);
     return a;
 }
@@ -118,74 +118,84 @@ void TForm1::buildMenu() {
         return m;
     };
     using K = QKeySequence;
+    State& s = state_;
+    auto run = [&s](void (*command)(State&)) { return [&s, command] { command(s); }; };
+    auto element = [&s](bool copy, bool remove) {
+        return [&s, copy, remove] { CopyRemoveElement(s, s.selectedIndex, copy, remove); };
+    };
+    auto add = [&s](AddKind kind) { return [&s, kind] { addElement(s, kind); }; };
 
     QMenu* file = menu("N1", QStringLiteral("Файл"));
-    addItem(file, "N6", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N), &TForm1::N6Click);
+    addItem(file, "N6", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N), run(newDocument));
     separator(file, "N10");
-    addItem(file, "N7", QStringLiteral("Открыть..."), K(Qt::CTRL | Qt::Key_O), &TForm1::N7Click);
-    addItem(file, "N9", QStringLiteral("Сохранить..."), K(Qt::CTRL | Qt::Key_S), &TForm1::N9Click);
+    addItem(file, "N7", QStringLiteral("Открыть..."), K(Qt::CTRL | Qt::Key_O), run(openDocument));
+    addItem(file, "N9", QStringLiteral("Сохранить..."), K(Qt::CTRL | Qt::Key_S), run(saveDocument));
     addItem(file, "N40", QStringLiteral("Сохранить как..."), K(Qt::SHIFT | Qt::CTRL | Qt::Key_S),
-            &TForm1::N40Click);
+            run(saveDocumentAs));
     separator(file, "N11");
-    addItem(file, "N12", QStringLiteral("Выход"), K(Qt::ALT | Qt::Key_F4), &TForm1::N12Click);
+    addItem(file, "N12", QStringLiteral("Выход"), K(Qt::ALT | Qt::Key_F4), [this] { close(); });
 
     QMenu* edit = menu("N3", QStringLiteral("Правка"));
-    addItem(edit, "N13", QStringLiteral("Отмена"), K(Qt::CTRL | Qt::Key_Z), &TForm1::N13Click);
-    addItem(edit, "N14", QStringLiteral("Повтор"), K(Qt::CTRL | Qt::Key_Y), &TForm1::N14Click);
+    addItem(edit, "N13", QStringLiteral("Отмена"), K(Qt::CTRL | Qt::Key_Z), run(undo));
+    addItem(edit, "N14", QStringLiteral("Повтор"), K(Qt::CTRL | Qt::Key_Y), run(redo));
     separator(edit, "N2");
-    addItem(edit, "N20", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X), &TForm1::N20Click);
-    addItem(edit, "N24", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C), &TForm1::N24Click);
-    addItem(edit, "N25", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V), &TForm1::N25Click);
+    addItem(edit, "N20", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X), element(true, true));
+    addItem(edit, "N24", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C),
+            element(true, false));
+    addItem(edit, "N25", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V), run(pasteElement));
     separator(edit, "N26");
     addItem(edit, "N32", QStringLiteral("Переименовать"), K(Qt::CTRL | Qt::Key_R),
-            &TForm1::N32Click);
+            [this] { renameSelected(); });
     addItem(edit, "Удалить", QStringLiteral("Удалить"), K(Qt::CTRL | Qt::Key_Delete),
-            &TForm1::УдалитьClick);
+            element(false, true));
     separator(edit, "N29");
-    addItem(edit, "N28", QStringLiteral("Соединения"), K(Qt::CTRL | Qt::Key_Q), &TForm1::N28Click);
-    addItem(edit, "N27", QStringLiteral("Свойства"), K(), &TForm1::N27Click);
+    addItem(edit, "N28", QStringLiteral("Соединения"), K(Qt::CTRL | Qt::Key_Q),
+            [this] { editConnections(); });
+    addItem(edit, "N27", QStringLiteral("Свойства"), K(), [this] { showSelectedProperties(); });
 
     QMenu* elements = menu("N8", QStringLiteral("Элементы"));
     addItem(elements, "N15", QStringLiteral("Мастер подготовки"), K(Qt::CTRL | Qt::Key_M),
-            &TForm1::N15Click);
+            [&s] { addFromWizard(s); });
     separator(elements, "N21")->setStatusTip(QStringLiteral("-"));
     addItem(elements, "N22", QStringLiteral("Точка входа"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_I),
-            &TForm1::N22Click);
+            add(AddKind::Input));
     addItem(elements, "N23", QStringLiteral("Точка выхода"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_O),
-            &TForm1::N23Click);
+            add(AddKind::Output));
     separator(elements, "N16");
     addItem(elements, "N17", QStringLiteral("Элемент 2-И"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_A),
-            &TForm1::N17Click);
+            add(AddKind::And2));
     addItem(elements, "N18", QStringLiteral("Элемент 2-ИЛИ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_R),
-            &TForm1::N18Click);
+            add(AddKind::Or2));
     addItem(elements, "N19", QStringLiteral("Элемент НЕ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_N),
-            &TForm1::N19Click);
+            add(AddKind::Not));
     separator(elements, "N30");
     addItem(elements, "N31", QStringLiteral("Последний добавленный"), K(Qt::CTRL | Qt::Key_D),
-            &TForm1::N31Click);
+            [&s] { repeatLastAdded(s); });
 
     QMenu* view = menu("N33", QStringLiteral("Вид"));
     // The plus key also answers as "=" when Shift is not held.
-    QAction* zoomIn = addItem(view, "N34", QStringLiteral("Увеличить масштаб"),
-                              K(Qt::CTRL | Qt::Key_Plus), &TForm1::N34Click, 0);
-    zoomIn->setShortcuts({K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomInItem = addItem(view, "N34", QStringLiteral("Увеличить масштаб"),
+                                  K(Qt::CTRL | Qt::Key_Plus), run(zoomIn), 0);
+    zoomInItem->setShortcuts({K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)});
     addItem(view, "N35", QStringLiteral("Уменьшить масштаб"), K(Qt::CTRL | Qt::Key_Minus),
-            &TForm1::N34Click, 2);
+            run(zoomOut), 2);
     separator(view, "N36");
     auto* style = new ShortcutMenu(QStringLiteral("Тип связи"), view);
     view->addMenu(style);
     style->setObjectName(QStringLiteral("N37"));
     style->menuAction()->setObjectName(QStringLiteral("N37"));
-    QAction* straight = addItem(style, "N38", QStringLiteral("Прямые"), K(), &TForm1::N39Click, 1);
-    QAction* scheme = addItem(style, "N39", QStringLiteral("Схема"), K(), &TForm1::N39Click, 2);
+    QAction* straight = addItem(
+        style, "N38", QStringLiteral("Прямые"), K(), [this] { chooseConnectionStyle(1); }, 1);
+    QAction* scheme = addItem(
+        style, "N39", QStringLiteral("Схема"), K(), [this] { chooseConnectionStyle(2); }, 2);
     straight->setCheckable(true);
     scheme->setCheckable(true);
     scheme->setChecked(true);
     separator(view, "N41");
-    addItem(view, "N42", QStringLiteral("Сохранить схему как картинку"), K(), &TForm1::N42Click);
+    addItem(view, "N42", QStringLiteral("Сохранить схему как картинку"), K(), run(savePicture));
 
     QMenu* help = menu("N4", QStringLiteral("Справка"));
-    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1), &TForm1::N5Click);
+    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1), [&s] { s.ui.showAbout(); });
 }
 
 QAction* TForm1::menuItem(const QString& name) const {
@@ -246,56 +256,19 @@ void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint scr
         // Context-menu shortcuts are shown only; the keys act through the main menu.
         a->setShortcutContext(Qt::WidgetShortcut);
     }
-    connect(&pm, &QMenu::aboutToShow, this, [this] { pmElementsPopup(state_); });
+    connect(&pm, &QMenu::aboutToShow, this, [this] { contextMenuAboutToShow(state_); });
     if (QAction* chosen = pm.exec(screenPos))
-        MenuItemOnClick(state_, chosen->data().toInt());
+        runContextItem(state_, chosen->data().toInt());
 }
 
-// --- File ---
-void TForm1::N6Click() {
-    korvane::N6Click(state_);
-}
-void TForm1::N7Click() {
-    korvane::N7Click(state_);
-}
-void TForm1::N9Click() {
-    korvane::N9Click(state_);
-}
-void TForm1::N40Click() {
-    korvane::N40Click(state_);
-}
-void TForm1::N12Click() {
-    close();
-}
-
-// --- Edit ---
-void TForm1::N13Click() {
-    korvane::N13Click(state_);
-}
-void TForm1::N14Click() {
-    korvane::N14Click(state_);
-}
-void TForm1::N20Click() {
-    CopyRemoveElement(state_, state_.selectedIndex, true, true);
-}
-void TForm1::N24Click() {
-    CopyRemoveElement(state_, state_.selectedIndex, true, false);
-}
-void TForm1::N25Click() {
-    korvane::N25Click(state_);
-}
-void TForm1::УдалитьClick() {
-    CopyRemoveElement(state_, state_.selectedIndex, false, true);
-}
-
-void TForm1::N32Click() {
+void TForm1::renameSelected() {
     if (state_.selectedIndex == -1)
         return;
     state_.ui.runRenameDialog(state_.elements[state_.selectedIndex].name);
     state_.RefreshConnections();
 }
 
-void TForm1::N28Click() {
+void TForm1::editConnections() {
     if (state_.selectedIndex == -1)
         return;
     state_.connectionsElement = state_.selectedIndex;
@@ -303,67 +276,27 @@ void TForm1::N28Click() {
     state_.ui.showConnectionsEditor();
 }
 
-void TForm1::N27Click() {
+void TForm1::showSelectedProperties() {
     if (state_.selectedIndex != -1)
         state_.ui.showProperties(state_.selectedIndex);
 }
 
-// --- Elements ---
-void TForm1::N15Click() {
-    korvane::N15Click(state_);
-}
-void TForm1::N22Click() {
-    addElement(state_, AddKind::Input);
-}
-void TForm1::N23Click() {
-    addElement(state_, AddKind::Output);
-}
-void TForm1::N17Click() {
-    addElement(state_, AddKind::And2);
-}
-void TForm1::N18Click() {
-    addElement(state_, AddKind::Or2);
-}
-void TForm1::N19Click() {
-    addElement(state_, AddKind::Not);
-}
-void TForm1::N31Click() {
-    repeatLastAdded(state_);
+void TForm1::chooseConnectionStyle(int style) {
+    setConnectionStyle(state_, style);
+    setConnectionStyleChecks(state_.connectionStyle);
 }
 
-// --- View ---
-void TForm1::N34Click() {
-    if (auto* a = qobject_cast<QAction*>(sender()))
-        korvane::N34Click(state_, a->data().toInt());
-}
-
-void TForm1::N39Click() {
-    if (auto* a = qobject_cast<QAction*>(sender())) {
-        korvane::N39Click(state_, a->data().toInt());
-        setConnectionStyleChecks(state_.connectionStyle);
-    }
-}
-
-void TForm1::N42Click() {
-    korvane::N42Click(state_);
-}
-
-// --- Help ---
-void TForm1::N5Click() {
-    state_.ui.showAbout();
-}
-void TForm1::Label1Click() {
+void TForm1::openHomePage() {
     state_.ui.openUrl(homePageUrl());
 }
 
-// --- Timers ---
-void TForm1::DrawEngineTimer() {
-    DrawEngineTick(state_, netlist_);
+void TForm1::tick() {
+    simulationTick(state_, netlist_);
     Image1->update();
 }
 
-void TForm1::ShowInfoTimer() {
-    korvane::ShowInfoTimer(state_);
+void TForm1::showBalloon() {
+    showHoverBalloon(state_);
 }
 
 // --- Window events ---
@@ -380,7 +313,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    const bool mayClose = FormCloseQuery(state_);
+    const bool mayClose = mayCloseDocument(state_);
     writeSettingsAtClose(state_); // also when the close was cancelled
     if (mayClose)
         event->accept();
@@ -390,7 +323,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FormResize(state_);
+    layoutWindow(state_);
     applyLayout();
 }
 
@@ -405,9 +338,9 @@ bool TForm1::wheelZoom(QWheelEvent* event) {
     constexpr int kNotch = 120;
     wheelZoomDelta_ += event->angleDelta().y();
     for (; wheelZoomDelta_ >= kNotch; wheelZoomDelta_ -= kNotch)
-        FormMouseWheelUp(state_);
+        mouseWheelUp(state_);
     for (; wheelZoomDelta_ <= -kNotch; wheelZoomDelta_ += kNotch)
-        FormMouseWheelDown(state_);
+        mouseWheelDown(state_);
     Image1->update();
     return true;
 }
@@ -435,7 +368,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel)
         return wheelZoom(static_cast<QWheelEvent*>(event));
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        Label1Click();
+        openHomePage();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

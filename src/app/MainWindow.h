@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,7 +35,7 @@ public:
     QTimer* drawEngine() const { return DrawEngine; }
     QTimer* showInfo() const { return ShowInfo; }
 
-    // Applies the sizes FormResize keeps in the state.
+    // Applies the sizes layoutWindow keeps in the state.
     void applyLayout();
     // The area under the menu bar that the scroll box and the label are laid out in.
     QSize clientSize() const;
@@ -48,39 +50,12 @@ public:
     void setConnectionStyleChecks(int style);
     void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos);
 
-#ifndef Q_MOC_RUN
-    // "Удалить" keeps its designer name, which moc cannot read.
-    void УдалитьClick();
-#endif
-
 public slots:
-    void N6Click();
-    void N7Click();
-    void N9Click();
-    void N40Click();
-    void N12Click();
-    void N13Click();
-    void N14Click();
-    void N20Click();
-    void N24Click();
-    void N25Click();
-    void N32Click();
-    void N28Click();
-    void N27Click();
-    void N15Click();
-    void N22Click();
-    void N23Click();
-    void N17Click();
-    void N18Click();
-    void N19Click();
-    void N31Click();
-    void N34Click();
-    void N39Click();
-    void N42Click();
-    void N5Click();
-    void Label1Click();
-    void DrawEngineTimer();
-    void ShowInfoTimer();
+    // The draw timer's work: one evaluation pass, then a repaint.
+    void tick();
+
+private slots:
+    void showBalloon();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,7 +71,13 @@ private:
     // Ctrl+wheel zooms, one step per wheel notch; returns false when the wheel should scroll.
     bool wheelZoom(QWheelEvent* event);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, void (TForm1::*handler)(), int tag = 0);
+                     const QKeySequence& shortcut, std::function<void()> command, int tag = 0);
+    // The commands of the selected element that need more than one core call.
+    void renameSelected();
+    void editConnections();
+    void showSelectedProperties();
+    void chooseConnectionStyle(int style);
+    void openHomePage();
 
     State& state_;
     NetlistCache netlist_; // the evaluation's compiled table, kept from tick to tick

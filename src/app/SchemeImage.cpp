@@ -36,7 +36,7 @@ void SchemeImage::paintEvent(QPaintEvent* event) {
 
 void SchemeImage::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    Image1MouseDown(state_, toButton(event->button()), pos.x(), pos.y());
+    pointerPressed(state_, toButton(event->button()), pos.x(), pos.y());
 }
 
 // The second press of a double click is an ordinary press; the double click adds nothing.
@@ -46,13 +46,13 @@ void SchemeImage::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void SchemeImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    Image1MouseMove(state_, pos.x(), pos.y(), event->globalPosition().toPoint());
+    pointerMoved(state_, pos.x(), pos.y(), event->globalPosition().toPoint());
 }
 
 void SchemeImage::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    Image1MouseUp(state_, toButton(event->button()), pos.x(), pos.y(),
-                  event->globalPosition().toPoint());
+    pointerReleased(state_, toButton(event->button()), pos.x(), pos.y(),
+                    event->globalPosition().toPoint());
 }
 
 } // namespace korvane

@@ -6,7 +6,7 @@ namespace korvane {
 
 class State;
 
-// Image1: the drawing surface. Its logical size follows FormResize; only the part the scroll
+// Image1: the drawing surface. Its logical size follows layoutWindow; only the part the scroll
 // box shows is painted, by the same routine that paints exported pictures.
 class SchemeImage : public QWidget {
     Q_OBJECT

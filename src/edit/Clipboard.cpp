@@ -142,7 +142,7 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
     s.RefreshConnections();
 }
 
-void N25Click(State& s) {
+void pasteElement(State& s) {
     const std::optional<PastedElement> p =
         parsePastedElement(splitClipboardItems(s.ui.clipboardText()));
     if (!p)

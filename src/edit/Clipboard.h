@@ -17,7 +17,7 @@ inline const QString kClipboardMarker = QStringLiteral("KORVANEELEMENT");
 // refreshes the connections editor.
 void CopyRemoveElement(State& s, int slot, bool copy, bool remove);
 // "Вставить": adds the element described by the clipboard text, if it is valid.
-void N25Click(State& s);
+void pasteElement(State& s);
 
 // The five lines of the clipboard text, joined by LF: marker, name, kind, input count and the
 // flags hasOutput, active, inverted, value. A name that would not come back as one item (a

@@ -137,7 +137,7 @@ void afterStep(State& s) {
 }
 } // namespace
 
-void N13Click(State& s) {
+void undo(State& s) {
     HistoryRecord* record = s.history.stepBack();
     if (!record)
         return;
@@ -145,7 +145,7 @@ void N13Click(State& s) {
     afterStep(s);
 }
 
-void N14Click(State& s) {
+void redo(State& s) {
     HistoryRecord* record = s.history.stepForward();
     if (!record)
         return;

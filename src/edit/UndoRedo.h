@@ -5,10 +5,10 @@ namespace korvane {
 class State;
 
 // "Отмена": reverses the record before the history position and steps back; nothing at the start.
-void N13Click(State& s);
+void undo(State& s);
 // "Повтор": replays the record at the history position and steps forward; nothing at the end.
 // Neither records anything nor changes the selection; both refresh the connections editor
 // while it is showing.
-void N14Click(State& s);
+void redo(State& s);
 
 } // namespace korvane

@@ -102,7 +102,7 @@ void SetDocumentFile(State& s, const QString& fileName) {
                  QLatin1Char(']'));
 }
 
-void N6Click(State& s) {
+void newDocument(State& s) {
     if (!mayDiscardDocument(s))
         return;
     clearTable(s);
@@ -111,7 +111,7 @@ void N6Click(State& s) {
     s.RefreshConnections();
 }
 
-void N7Click(State& s) {
+void openDocument(State& s) {
     if (!mayDiscardDocument(s))
         return;
     clearTable(s);
@@ -120,25 +120,25 @@ void N7Click(State& s) {
     const auto choice = s.ui.chooseOpenFile(kOpenFilter, kOpenDefaultExt);
     if (!choice)
         return;
-    OpenDocument(s, choice->path);
+    openDocumentFile(s, choice->path);
 }
 
-void OpenDocument(State& s, const QString& path) {
+void openDocumentFile(State& s, const QString& path) {
     const bool loaded = LoadScheme(s, path);
     s.RefreshConnections();
     if (loaded)
         SetDocumentFile(s, path);
 }
 
-void N9Click(State& s) {
+void saveDocument(State& s) {
     save(s);
 }
 
-void N40Click(State& s) {
+void saveDocumentAs(State& s) {
     saveAs(s);
 }
 
-bool FormCloseQuery(State& s) {
+bool mayCloseDocument(State& s) {
     const bool canClose = mayDiscardDocument(s);
     // The window and view settings are written here, on every close query, the cancelled
     // ones included.

@@ -6,15 +6,15 @@ namespace korvane {
 
 class State;
 
-void N6Click(State& s); // "Новый"
-void N7Click(State& s); // "Открыть..."
+void newDocument(State& s);  // "Новый"
+void openDocument(State& s); // "Открыть..."
 // What "Открыть..." does once the user has picked `path` in its dialog, the document being
 // empty and untitled: loads the file and, when it loaded, makes it the held, titled document.
-void OpenDocument(State& s, const QString& path);
-void N9Click(State& s);  // "Сохранить..."
-void N40Click(State& s); // "Сохранить как..."
+void openDocumentFile(State& s, const QString& path);
+void saveDocument(State& s);   // "Сохранить..."
+void saveDocumentAs(State& s); // "Сохранить как..."
 // The main window's close query: false keeps the window open.
-bool FormCloseQuery(State& s);
+bool mayCloseDocument(State& s);
 // Makes `fileName` the current document (empty: none), holding the file while it exists,
 // and shows it in the window title.
 void SetDocumentFile(State& s, const QString& fileName);

@@ -69,7 +69,7 @@ bool loadSchemeData(State& s, const QByteArray& data) {
         break;
     }
     s.history.clear();
-    FormResize(s);
+    layoutWindow(s);
     return true;
 }
 

@@ -18,7 +18,7 @@ bool SaveScheme(State& s, const QString& fileName);
 bool LoadScheme(State& s, const QString& fileName);
 
 // LoadScheme after the file has been read: tells the formats apart by the first bytes, reads
-// the data and ends a good load with a cleared history and FormResize.
+// the data and ends a good load with a cleared history and layoutWindow.
 bool loadSchemeData(State& s, const QByteArray& data);
 
 } // namespace korvane

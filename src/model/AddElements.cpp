@@ -76,7 +76,7 @@ int repeatLastAdded(State& s) {
     return slot;
 }
 
-int N15Click(State& s) {
+int addFromWizard(State& s) {
     elProp& w = s.wizardElement;
     w.type.clear();
     s.ui.runWizard();

@@ -17,6 +17,6 @@ int repeatLastAdded(State& s);
 
 // "Мастер подготовки": runs the wizard and adds the element recorded in wizardElement.
 // Returns the slot or -1.
-int N15Click(State& s);
+int addFromWizard(State& s);
 
 } // namespace korvane

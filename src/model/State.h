@@ -62,7 +62,7 @@ public:
     QString fileName;
     int fileFormat = 0; // 0 none, 1 binary .kvb, 2 text .kvs
 
-    // --- main window layout (client pixels) kept by FormResize ---
+    // --- main window layout (client pixels) kept by layoutWindow ---
     int scrollBoxWidth = 705;
     int scrollBoxHeight = 537;
     int imageLeft = 3; // Image1 inside ScrollBox1

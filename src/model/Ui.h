@@ -120,11 +120,11 @@ public:
     // Scroll box, image or label sizes changed (see State).
     virtual void layoutChanged() {}
     // The hover timer ShowInfo is enabled or disabled.
-    virtual void setShowInfoTimer(bool /*enabled*/) {}
+    virtual void setHoverTimerRunning(bool /*enabled*/) {}
     virtual void showBalloon(QPoint /*screenPos*/, const QString& /*title*/,
                              const QString& /*description*/) {}
     virtual void hideBalloon() {}
-    // Pops up the context menu at a screen point; the shell calls MenuItemOnClick on a choice.
+    // Pops up the context menu at a screen point; the shell calls runContextItem on a choice.
     virtual void popupContextMenu(const std::vector<MenuItemSpec>& /*items*/,
                                   QPoint /*screenPos*/) {}
     // Shows the connections editor without blocking (brought to the front when showing).

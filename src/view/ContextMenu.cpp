@@ -97,13 +97,13 @@ void openContextMenu(State& s, int x, int y, QPoint screen) {
     s.ui.popupContextMenu(hit >= 0 ? elementMenu(s, hit) : emptySpaceMenu(), screen);
 }
 
-void pmElementsPopup(State& s) {
+void contextMenuAboutToShow(State& s) {
     s.popupOpen = true;
-    s.ui.setShowInfoTimer(false);
+    s.ui.setHoverTimerRunning(false);
     s.ui.hideBalloon();
 }
 
-void MenuItemOnClick(State& s, int tag) {
+void runContextItem(State& s, int tag) {
     switch (tag) {
     case ContextTag::AddInput:
         addElement(s, AddKind::Input);
@@ -121,7 +121,7 @@ void MenuItemOnClick(State& s, int tag) {
         addElement(s, AddKind::Not);
         break;
     case ContextTag::Wizard:
-        N15Click(s);
+        addFromWizard(s);
         break;
     case ContextTag::RepeatLast:
         repeatLastAdded(s);

@@ -8,7 +8,7 @@ namespace korvane {
 
 class State;
 
-// Tags of the context-menu items; MenuItemOnClick dispatches on them.
+// Tags of the context-menu items; runContextItem dispatches on them.
 namespace ContextTag {
 enum : int {
     Activate = 1,
@@ -34,8 +34,8 @@ std::vector<MenuItemSpec> emptySpaceMenu();
 // Right release at image point (x, y): builds the menu and pops it up at `screen`.
 void openContextMenu(State& s, int x, int y, QPoint screen);
 // pmElements' pop-up event.
-void pmElementsPopup(State& s);
+void contextMenuAboutToShow(State& s);
 // The click handler of every context-menu item, dispatching on its tag.
-void MenuItemOnClick(State& s, int tag);
+void runContextItem(State& s, int tag);
 
 } // namespace korvane

@@ -9,13 +9,13 @@ namespace korvane {
 void hoverTrack(State& s, int x, int y, QPoint screen) {
     const int hit = hitTest(s, x, y);
     if (hit < 0) {
-        s.ui.setShowInfoTimer(false);
+        s.ui.setHoverTimerRunning(false);
         s.ui.hideBalloon();
         return;
     }
     s.hoverIndex = hit;
     s.hoverPoint = screen;
-    s.ui.setShowInfoTimer(true); // a running timer keeps its 500 ms
+    s.ui.setHoverTimerRunning(true); // a running timer keeps its 500 ms
 }
 
 QString balloonDescription(const elProp& e) {
@@ -50,8 +50,8 @@ QString balloonTitle(const QString& name) {
     return name.left(keep) + QChar(0x2026);
 }
 
-void ShowInfoTimer(State& s) {
-    s.ui.setShowInfoTimer(false); // one shot
+void showHoverBalloon(State& s) {
+    s.ui.setHoverTimerRunning(false); // one shot
     if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
         return;
     const elProp& e = s.elements[s.hoverIndex];

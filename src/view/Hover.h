@@ -11,7 +11,7 @@ struct elProp;
 // Pointer movement over the image when no drag is in progress and no popup is open.
 void hoverTrack(State& s, int x, int y, QPoint screen);
 // The hover timer's handler: builds and shows the balloon once.
-void ShowInfoTimer(State& s);
+void showHoverBalloon(State& s);
 QString balloonDescription(const elProp& e);
 
 // The longest name the balloon shows whole; laying out a name of millions of characters

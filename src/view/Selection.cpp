@@ -47,7 +47,7 @@ int hitTest(const State& s, int x, int y) {
     return -1;
 }
 
-void Image1MouseDown(State& s, MouseButton button, int x, int y) {
+void pointerPressed(State& s, MouseButton button, int x, int y) {
     if (button == MouseButton::Left) {
         const int i = hitTest(s, x, y);
         if (i >= 0) {
@@ -59,7 +59,7 @@ void Image1MouseDown(State& s, MouseButton button, int x, int y) {
             s.dragStartIndex = i;
             s.dragStartX = e.x;
             s.dragStartY = e.y;
-            s.ui.setShowInfoTimer(false);
+            s.ui.setHoverTimerRunning(false);
             s.ui.hideBalloon();
         } else {
             s.dragMoved = false;
@@ -68,7 +68,7 @@ void Image1MouseDown(State& s, MouseButton button, int x, int y) {
     s.popupOpen = false;
 }
 
-void Image1MouseMove(State& s, int x, int y, QPoint screen) {
+void pointerMoved(State& s, int x, int y, QPoint screen) {
     if (!s.dragging) {
         if (!s.popupOpen)
             hoverTrack(s, x, y, screen);
@@ -82,11 +82,11 @@ void Image1MouseMove(State& s, int x, int y, QPoint screen) {
     s.dragX = nx;
     s.dragY = ny;
     if (x > s.scrollBoxWidth || y > s.scrollBoxHeight)
-        FormResize(s); // the image grows under the pointer
+        layoutWindow(s); // the image grows under the pointer
     s.dragMoved = true;
 }
 
-void Image1MouseUp(State& s, MouseButton button, int x, int y, QPoint screen) {
+void pointerReleased(State& s, MouseButton button, int x, int y, QPoint screen) {
     if (button == MouseButton::Right) {
         openContextMenu(s, x, y, screen);
         return;

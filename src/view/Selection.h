@@ -16,8 +16,8 @@ int hitTest(const State& s, int x, int y);
 // A left press on an element starts a drag; a left release without movement selects or
 // deselects (or, while the connections editor shows, retargets it); a drag leaves one "moved"
 // history record and nothing selected. A right release opens the context menu.
-void Image1MouseDown(State& s, MouseButton button, int x, int y);
-void Image1MouseMove(State& s, int x, int y, QPoint screen);
-void Image1MouseUp(State& s, MouseButton button, int x, int y, QPoint screen);
+void pointerPressed(State& s, MouseButton button, int x, int y);
+void pointerMoved(State& s, int x, int y, QPoint screen);
+void pointerReleased(State& s, MouseButton button, int x, int y, QPoint screen);
 
 } // namespace korvane

@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-void DrawEngineTick(State& s, NetlistCache& netlist) {
+void simulationTick(State& s, NetlistCache& netlist) {
     CalculateSignals(s, netlist);
     // The drawing pass drops the selection as it meets the first element while the
     // connections editor is showing; an empty table keeps it.
@@ -13,9 +13,9 @@ void DrawEngineTick(State& s, NetlistCache& netlist) {
         s.EnableSelectionCommands(false);
 }
 
-void DrawEngineTick(State& s) {
+void simulationTick(State& s) {
     NetlistCache netlist;
-    DrawEngineTick(s, netlist);
+    simulationTick(s, netlist);
 }
 
 } // namespace korvane

@@ -8,9 +8,9 @@ class State;
 // The non-painting half of a drawing tick: one evaluation pass on the table's netlist, which
 // `netlist` keeps from tick to tick, and the selection dropped while the connections editor
 // is showing. The shell then repaints what is visible.
-void DrawEngineTick(State& s, NetlistCache& netlist);
+void simulationTick(State& s, NetlistCache& netlist);
 
 // The same with a netlist compiled for this tick alone.
-void DrawEngineTick(State& s);
+void simulationTick(State& s);
 
 } // namespace korvane

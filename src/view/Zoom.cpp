@@ -63,31 +63,35 @@ void StepScale(State& s, bool zoomIn) {
             continue;
         if (Wide{e.x} + e.width > Wide{s.scrollBoxWidth} - 50 ||
             Wide{e.y} + e.height > Wide{s.scrollBoxHeight} - 50) {
-            FormResize(s);
+            layoutWindow(s);
             break;
         }
     }
 }
 
-void N34Click(State& s, int tag) {
-    StepScale(s, tag != 2);
+void zoomIn(State& s) {
+    StepScale(s, true);
 }
 
-void FormMouseWheelUp(State& s) {
+void zoomOut(State& s) {
+    StepScale(s, false);
+}
+
+void mouseWheelUp(State& s) {
     if (s.ctrlDown)
         StepScale(s, true);
 }
 
-void FormMouseWheelDown(State& s) {
+void mouseWheelDown(State& s) {
     if (s.ctrlDown)
         StepScale(s, false);
 }
 
-void N39Click(State& s, int tag) {
-    s.connectionStyle = tag;
+void setConnectionStyle(State& s, int style) {
+    s.connectionStyle = style;
 }
 
-void FormResize(State& s) {
+void layoutWindow(State& s) {
     // The scroll box keeps the designed margins to the client area (708 x 613 holds a scroll
     // box of 705 x 537), whatever the frame and menu bar around it.
     constexpr int kRightMargin = 708 - 705;

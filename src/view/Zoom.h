@@ -10,16 +10,17 @@ class State;
 // the scale, resizes every element in use about its top-left corner and grows the image when
 // an element comes near the scroll box's edge.
 void StepScale(State& s, bool zoomIn);
-// Handler of both zoom items: tag 2 zooms out, any other tag in.
-void N34Click(State& s, int tag);
+// "Увеличить масштаб" and "Уменьшить масштаб".
+void zoomIn(State& s);
+void zoomOut(State& s);
 // The main window's wheel events: one zoom step while Ctrl is held, nothing otherwise.
-void FormMouseWheelUp(State& s);
-void FormMouseWheelDown(State& s);
-// Handler of both wiring-style items ("Прямые" tag 1, "Схема" tag 2).
-void N39Click(State& s, int tag);
+void mouseWheelUp(State& s);
+void mouseWheelDown(State& s);
+// The wiring style of both style items ("Прямые" 1, "Схема" 2).
+void setConnectionStyle(State& s, int style);
 // Sizes the scroll box and label to the window's outer size and the image to the larger of
 // the scroll box and the schematic's extent, then tells the shell.
-void FormResize(State& s);
+void layoutWindow(State& s);
 // The scale as the caption shows it: the user's locale, general format, up to 15 significant
 // digits, no trailing zeros.
 QString scaleCaption(double scale);

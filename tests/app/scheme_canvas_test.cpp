@@ -145,14 +145,14 @@ TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
     gate(0, 200000, 150000); // 450 x 720 at this zoom
     s.elements[0].width = s.gateWidth;
     s.elements[0].height = s.gateHeight;
-    FormResize(s);
+    layoutWindow(s);
     QApplication::processEvents();
     ASSERT_GT(Form1->image()->width(), 200000);
     PaintSpy spy;
     Form1->image()->installEventFilter(&spy);
     Form1->scrollBox()->horizontalScrollBar()->setValue(199800);
     Form1->scrollBox()->verticalScrollBar()->setValue(149800);
-    Form1->DrawEngineTimer();
+    Form1->tick();
     QApplication::processEvents();
     Form1->image()->removeEventFilter(&spy);
     ASSERT_FALSE(spy.rects.empty());

@@ -154,7 +154,7 @@ TEST_F(ConnectionsEditor, OpensAtTheTopLeftCornerForTheSelectedElement) {
 TEST_F(ConnectionsEditor, NothingSelectedNothingOpens) {
     add(AddKind::And2);
     s.EnableSelectionCommands(false);
-    Form1->N28Click();
+    Form1->menuItem("N28")->trigger();
     EXPECT_FALSE(Form5->isVisible());
 }
 

@@ -171,7 +171,7 @@ TEST_F(Dialogs, RenameFromTheContextMenuRefreshesTheEditor) {
         Form2->Edit1->setText("Switch");
         Form2->Button1->click();
     });
-    MenuItemOnClick(s, 5);
+    runContextItem(s, 5);
     EXPECT_EQ(s.elements[b].name, "Switch");
     EXPECT_GE(Form5->ComboBox1->findText("Switch (Точка входа)"), 0);
     EXPECT_EQ(Form5->ComboBox1->currentText(), "AndElement1 (2-И)");
@@ -242,7 +242,7 @@ TEST_F(Dialogs, PropertiesFromTheContextMenuShowTheRightClickedElement) {
     s.contextMenuId = gate;
     QString shown;
     whileShown(Form3, [&] { shown = Form3->Edit1->text(); });
-    MenuItemOnClick(s, 7);
+    runContextItem(s, 7);
     EXPECT_EQ(shown, "OrElement1");
     EXPECT_EQ(s.selectedIndex, 0);
 }

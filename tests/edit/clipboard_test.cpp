@@ -23,7 +23,7 @@ struct Clip : ::testing::Test {
     int paste(const QString& text) {
         ui.clipboard = text;
         const int before = s.usedCount();
-        N25Click(s);
+        pasteElement(s);
         if (s.usedCount() == before)
             return -1;
         return std::get<AddRecord>(test::lastRecord(s.history)).slot;
@@ -204,7 +204,7 @@ TEST_F(Clip, PasteIntoAFullTableWarns) {
         e.used = true;
     const int pos = s.history.position();
     ui.clipboard = lines({kClipboardMarker, "G", AndType, "2", "1000"});
-    N25Click(s);
+    pasteElement(s);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, test::FakeUi::Shown::Kind::Message);
     EXPECT_EQ(ui.shown[0].owner, Window::Main);

@@ -61,9 +61,9 @@ TEST_F(Renaming, NamesWithRecordTerminatorsSurviveUndoAndRedo) {
     for (const QString name : {"A;B", "x>y", "a\\b", "\\;", "Lamp 1"}) {
         const QString old = s.elements[in1].name;
         ASSERT_TRUE(confirmRename(s, in1, name));
-        N13Click(s);
+        undo(s);
         EXPECT_EQ(s.elements[in1].name, old);
-        N14Click(s);
+        redo(s);
         EXPECT_EQ(s.elements[in1].name, name);
     }
 }

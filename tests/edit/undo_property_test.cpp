@@ -88,7 +88,7 @@ public:
             note("repeat", repeatLastAdded(s));
             break;
         case 3:
-            note("wizard", N15Click(s));
+            note("wizard", addFromWizard(s));
             break;
         case 4:
             paste();
@@ -115,11 +115,11 @@ public:
             break;
         }
         case 11:
-            N13Click(s);
+            undo(s);
             note("undo", s.history.position());
             break;
         default:
-            N14Click(s);
+            redo(s);
             note("redo", s.history.position());
             break;
         }
@@ -170,7 +170,7 @@ private:
         const int slot = usedSlot();
         if (slot >= 0 && pick(3) != 0)
             CopyRemoveElement(s, slot, true, false);
-        N25Click(s);
+        pasteElement(s);
         const int pos = s.history.position();
         const AddRecord* added = pos > 0 ? std::get_if<AddRecord>(&s.history.at(pos - 1)) : nullptr;
         note("paste of " + std::to_string(slot), added ? added->slot : -1);
@@ -271,15 +271,15 @@ TEST(UndoProperty, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd) {
         const int endPos = s.history.position();
 
         while (s.history.position() > 0)
-            N13Click(s);
+            undo(s);
         ASSERT_TRUE(sameUsedSlots(start, s.elements)) << "after undo, sequence " << seq << "\n"
                                                       << ed.history();
         ASSERT_TRUE(test::wiringConsistent(s, true));
-        N13Click(s);
+        undo(s);
         ASSERT_TRUE(sameUsedSlots(start, s.elements));
 
         for (int i = 0; i < endPos; ++i)
-            N14Click(s);
+            redo(s);
         ASSERT_EQ(s.history.position(), endPos);
         ASSERT_TRUE(sameUsedSlots(end, s.elements)) << "after redo, sequence " << seq << "\n"
                                                     << ed.history();

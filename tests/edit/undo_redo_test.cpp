@@ -35,11 +35,11 @@ struct UndoRedo : ::testing::Test {
 TEST_F(UndoRedo, UndoAndRedoOfAnAdd) {
     const int a = addElement(s, AddKind::Input);
     const elProp added = s.elements[a];
-    N13Click(s);
+    undo(s);
     EXPECT_FALSE(s.elements[a].used);
     EXPECT_EQ(s.elements[a].id, added.id); // the data stays in the slot
     EXPECT_EQ(s.history.position(), 0);
-    N14Click(s);
+    redo(s);
     EXPECT_EQ(s.elements[a], added);
     EXPECT_EQ(s.history.position(), 1);
 }
@@ -48,16 +48,16 @@ TEST_F(UndoRedo, UndoTwiceRedoTwiceComesBack) {
     addElement(s, AddKind::And2);
     move(0, 110, 60);
     const auto after = s.elements;
-    N13Click(s);
-    N13Click(s);
+    undo(s);
+    undo(s);
     EXPECT_EQ(s.usedCount(), 0);
-    N13Click(s); // nothing left to undo
+    undo(s); // nothing left to undo
     EXPECT_EQ(s.history.position(), 0);
-    N14Click(s);
-    N14Click(s);
+    redo(s);
+    redo(s);
     EXPECT_EQ(s.elements, after);
     EXPECT_EQ(s.history.position(), 2);
-    N14Click(s); // nothing left to redo
+    redo(s); // nothing left to redo
     EXPECT_EQ(s.history.position(), 2);
     EXPECT_EQ(s.elements, after);
 }
@@ -65,12 +65,12 @@ TEST_F(UndoRedo, UndoTwiceRedoTwiceComesBack) {
 TEST_F(UndoRedo, ANewEditDiscardsWhatCouldBeRedone) {
     addElement(s, AddKind::Input);
     addElement(s, AddKind::Input);
-    N13Click(s);
+    undo(s);
     addElement(s, AddKind::Output);
     EXPECT_EQ(s.history.position(), 2);
     EXPECT_EQ(s.history.size(), 2);
     const auto before = s.elements;
-    N14Click(s);
+    redo(s);
     EXPECT_EQ(s.elements, before);
     EXPECT_EQ(s.history.position(), 2);
 }
@@ -81,14 +81,14 @@ TEST_F(UndoRedo, RenameAndMove) {
     s.elements[a].y = 20;
     ASSERT_TRUE(confirmRename(s, a, "B"));
     move(a, 110, 60);
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements[a].x, 10);
     EXPECT_EQ(s.elements[a].y, 20);
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements[a].name, "InputPoint1");
-    N14Click(s);
+    redo(s);
     EXPECT_EQ(s.elements[a].name, "B");
-    N14Click(s);
+    redo(s);
     EXPECT_EQ(s.elements[a].x, 110);
     EXPECT_EQ(s.elements[a].y, 60);
 }
@@ -118,9 +118,9 @@ TEST_F(UndoRedo, EachWiringRecordIsReversedAndReplayed) {
             EXPECT_TRUE(wiringConsistent(s, true));
         };
         check(c.wiredAfter);
-        N13Click(s);
+        undo(s);
         check(wiredBefore);
-        N14Click(s);
+        redo(s);
         check(c.wiredAfter);
         DisconnectInput(s, a, b);
         DisconnectOutput(s, a, b);
@@ -132,7 +132,7 @@ TEST_F(UndoRedo, WiringRecordsOfVanishedElementsDoNothing) {
     ConnectInput(s, a, b);
     s.elements[b].used = false; // gone without a record
     const auto before = s.elements;
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements, before);
     EXPECT_EQ(s.history.position(), 2);
 }
@@ -155,7 +155,7 @@ TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
     s.scale = 2;                      // the size follows the scale in force
     s.gateWidth = 50;
     s.gateHeight = 80;
-    N13Click(s);
+    undo(s);
     ASSERT_TRUE(s.elements[g].used);
     elProp expected = before;
     expected.value = false;
@@ -167,7 +167,7 @@ TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
     EXPECT_EQ(inputsOf(o), QStringList{id(g)});
     EXPECT_TRUE(wiringConsistent(s, true));
 
-    N14Click(s);
+    redo(s);
     EXPECT_FALSE(s.elements[g].used);
     for (int p : {a, b, o}) {
         EXPECT_FALSE(inputsOf(p).contains(before.id));
@@ -182,7 +182,7 @@ TEST_F(UndoRedo, CutThenUndoBringsTheElementBackWithItsWires) {
     ConnectOutput(s, a, n);
     const auto wired = s.elements;
     CopyRemoveElement(s, a, true, true);
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements, wired);
 }
 
@@ -192,13 +192,13 @@ TEST_F(UndoRedo, UndoneDeletesReturnToTheirOwnSlots) {
     const elProp ea = s.elements[a], eb = s.elements[b];
     CopyRemoveElement(s, a, false, true);
     CopyRemoveElement(s, b, false, true);
-    N13Click(s); // b comes back in its own slot, not in the lower free one
+    undo(s); // b comes back in its own slot, not in the lower free one
     EXPECT_TRUE(s.elements[b].used);
     EXPECT_FALSE(s.elements[a].used);
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements[a], ea);
     EXPECT_EQ(s.elements[b], eb);
-    N13Click(s); // undoing "add" of b removes b, not a
+    undo(s); // undoing "add" of b removes b, not a
     EXPECT_TRUE(s.elements[a].used);
     EXPECT_FALSE(s.elements[b].used);
     EXPECT_EQ(s.elements[a].id, ea.id);
@@ -210,7 +210,7 @@ TEST_F(UndoRedo, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
     const QString idA = id(a);
     CopyRemoveElement(s, a, false, true);
     placeElement(s, OutputType, 1, "Squatter"); // took slot a without a record
-    N13Click(s);
+    undo(s);
     const int back = s.findElementById(idA);
     EXPECT_EQ(back, 2);
     EXPECT_EQ(s.elements[a].name, "Squatter");
@@ -225,10 +225,10 @@ TEST_F(UndoRedo, TheThousandthRecordLeavesOnlyTheNewest) {
     move(a, 5000, 6000);
     EXPECT_EQ(s.history.position(), 1);
     EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{a, {998, 998}, {5000, 6000}}));
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements[a].x, 998);
     EXPECT_EQ(s.history.position(), 0);
-    N13Click(s);
+    undo(s);
     EXPECT_EQ(s.elements[a].x, 998);
     EXPECT_TRUE(s.elements[a].used);
 }
@@ -236,12 +236,12 @@ TEST_F(UndoRedo, TheThousandthRecordLeavesOnlyTheNewest) {
 TEST_F(UndoRedo, TheEditorIsRefreshedOnlyWhileShowing) {
     addElement(s, AddKind::Input);
     ui.refreshCount = 0;
-    N13Click(s);
-    N14Click(s);
+    undo(s);
+    redo(s);
     EXPECT_EQ(ui.refreshCount, 0);
     ui.editorShowing = true;
-    N13Click(s);
-    N14Click(s);
+    undo(s);
+    redo(s);
     EXPECT_EQ(ui.refreshCount, 2);
 }
 
@@ -251,11 +251,11 @@ TEST_F(UndoRedo, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheS
     const int b = addElement(s, AddKind::Not);
     ASSERT_EQ(b, a);
     const elProp added = s.elements[b];
-    N13Click(s); // b goes
-    N13Click(s); // a comes back into the same slot
+    undo(s); // b goes
+    undo(s); // a comes back into the same slot
     EXPECT_EQ(s.elements[a].name, "InputPoint1");
-    N14Click(s); // a goes again
-    N14Click(s); // b, not a, comes back
+    redo(s); // a goes again
+    redo(s); // b, not a, comes back
     EXPECT_EQ(s.elements[b], added);
 }
 
@@ -264,14 +264,14 @@ TEST_F(UndoRedo, AnElementThatUndoRemovesIsNoLongerSelected) {
     const int b = addElement(s, AddKind::Output);
     s.selectedIndex = b;
     s.EnableSelectionCommands(true);
-    N13Click(s); // removes b
+    undo(s); // removes b
     EXPECT_EQ(s.selectedIndex, -1);
     EXPECT_FALSE(ui.selectionEnabled);
 
-    N14Click(s); // b is back, but nothing is selected again
+    redo(s); // b is back, but nothing is selected again
     s.selectedIndex = a;
     s.EnableSelectionCommands(true);
-    N13Click(s); // removes b again; a stays selected
+    undo(s); // removes b again; a stays selected
     EXPECT_EQ(s.selectedIndex, a);
     EXPECT_TRUE(ui.selectionEnabled);
 }

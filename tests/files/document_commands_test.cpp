@@ -47,7 +47,7 @@ struct Documents : ::testing::Test {
     void titledDocument() {
         addInput();
         ui.saveChoices.push_back(FileChoice{doc, 1});
-        N40Click(s);
+        saveDocumentAs(s);
         ASSERT_EQ(s.fileName, doc);
         ASSERT_EQ(storedCount(doc), 1);
         ui.shown.clear();
@@ -94,17 +94,17 @@ TEST_P(SaveQuestion, YesSavesFirstNoGoesOnCancelChangesNothing) {
 }
 
 bool runNew(State& s) {
-    N6Click(s);
+    newDocument(s);
     return s.usedCount() == 0;
 }
 bool runOpen(State& s) {
     auto& ui = static_cast<FakeUi&>(s.ui);
     const std::size_t dialogs = ui.openFilters.size();
-    N7Click(s); // the dialog is cancelled
+    openDocument(s); // the dialog is cancelled
     return ui.openFilters.size() > dialogs;
 }
 bool runClose(State& s) {
-    return FormCloseQuery(s);
+    return mayCloseDocument(s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SaveQuestion,
@@ -121,23 +121,23 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveQuestion,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Documents, EmptyTableAsksNothing) {
-    EXPECT_TRUE(FormCloseQuery(s));
-    N6Click(s);
-    N7Click(s);
+    EXPECT_TRUE(mayCloseDocument(s));
+    newDocument(s);
+    openDocument(s);
     EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Documents, YesOnAnUntitledDocumentOffersSaveAsAndGoesOnWhenThatIsCancelled) {
     addInput();
     ui.answers.push_back(Answer::Yes);
-    N6Click(s);
+    newDocument(s);
     EXPECT_EQ(ui.saveFilters.size(), 1u);
     EXPECT_EQ(s.usedCount(), 0);
 }
 
 // The selection commands must not act on the freed slot of a selected element.
 TEST_F(Documents, NewAndOpenDropTheSelection) {
-    for (const auto command : {N6Click, N7Click}) {
+    for (const auto command : {newDocument, openDocument}) {
         s.selectedIndex = addInput();
         s.EnableSelectionCommands(true);
         ui.answers.push_back(Answer::No);
@@ -151,7 +151,7 @@ TEST_F(Documents, NewEmptiesTheHistory) {
     addInput();
     s.history.push(AddRecord{0, {}});
     ui.answers.push_back(Answer::No);
-    N6Click(s);
+    newDocument(s);
     EXPECT_EQ(s.history.position(), 0);
 }
 
@@ -164,8 +164,8 @@ TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
     QFile::remove(doc);
     QDir(dir.path()).rmdir("gone");
     ui.answers = {Answer::Yes, Answer::Yes};
-    N6Click(s);
-    EXPECT_FALSE(FormCloseQuery(s));
+    newDocument(s);
+    EXPECT_FALSE(mayCloseDocument(s));
     ASSERT_EQ(ui.shown.size(), 4u);
     EXPECT_EQ(ui.shown[1].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[1].text.contains("doc.kvb"));
@@ -178,9 +178,9 @@ TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
 
 TEST_F(Documents, DialogFiltersAndDefaultExtensions) {
     addInput();
-    N40Click(s);
+    saveDocumentAs(s);
     ui.answers.push_back(Answer::No);
-    N7Click(s);
+    openDocument(s);
     ASSERT_EQ(ui.saveFilters.size(), 1u);
     EXPECT_EQ(ui.saveFilters[0], "Korvane Binary|*.kvb|Korvane Scheme|*.kvs|Все файлы|*.*");
     EXPECT_EQ(ui.saveDefaultExts[0], "*.kvb");
@@ -191,7 +191,7 @@ TEST_F(Documents, DialogFiltersAndDefaultExtensions) {
 }
 
 TEST_F(Documents, SaveAsRefusesAnEmptyTable) {
-    N40Click(s);
+    saveDocumentAs(s);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, kNothingToSave);
     EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
@@ -201,14 +201,14 @@ TEST_F(Documents, SaveAsRefusesAnEmptyTable) {
 TEST_F(Documents, SaveWritesAnEmptyDocumentOverTheCurrentFile) {
     titledDocument();
     s.elements[0].used = false;
-    N9Click(s);
+    saveDocument(s);
     EXPECT_EQ(readBytes(doc).size(), 10);
     EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(Documents, SaveWithoutAFileIsSaveAs) {
     addInput();
-    N9Click(s);
+    saveDocument(s);
     EXPECT_EQ(ui.saveFilters.size(), 1u);
 }
 
@@ -228,7 +228,7 @@ TEST_F(Documents, SaveAsFilterChoosesFormatAndExtension) {
     for (const FilterCase& c : table) {
         SCOPED_TRACE(c.typed);
         ui.saveChoices.push_back(FileChoice{dir.filePath(c.typed), c.filterIndex});
-        N40Click(s);
+        saveDocumentAs(s);
         const QString written = dir.filePath(c.written);
         EXPECT_EQ(s.fileName, written);
         EXPECT_EQ(s.fileFormat, c.text ? 2 : 1);
@@ -243,7 +243,7 @@ TEST_F(Documents, TitleAfterSaveAsShowsTheNewPathAndReleasesThePreviousFile) {
     EXPECT_EQ(ui.caption, title(doc));
     const QString other = dir.filePath("other.kvs");
     ui.saveChoices.push_back(FileChoice{other, 2});
-    N40Click(s);
+    saveDocumentAs(s);
     EXPECT_EQ(s.caption, title(other));
     EXPECT_EQ(s.fileName, other);
     EXPECT_TRUE(lockable(doc));
@@ -254,10 +254,10 @@ TEST_F(Documents, FileOpenedAsTextIsSavedAsTextWhateverItsExtension) {
     const QString path = dir.filePath("text.kvb");
     writeBytes(path, "!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;0x3:InputType;\r\n");
     ui.openChoices.push_back(FileChoice{path, 1});
-    N7Click(s);
+    openDocument(s);
     ASSERT_EQ(s.fileName, path);
     EXPECT_EQ(s.fileFormat, 2);
-    N9Click(s);
+    saveDocument(s);
     EXPECT_TRUE(readBytes(path).startsWith("!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;"));
 }
 
@@ -268,7 +268,7 @@ TEST_F(Documents, FailedSaveAsKeepsThePreviousDocument) {
     writeBytes(other, "someone else's");
     auto foreignHold = LockedFile::open(other, LockedFile::Mode::Hold, nullptr);
     ui.saveChoices.push_back(FileChoice{other, 2});
-    N40Click(s);
+    saveDocumentAs(s);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(other)));
@@ -289,7 +289,7 @@ TEST_F(Documents, FailedWriteKeepsTheOldFileAndTitle) {
         addInput();
     {
         FileSizeLimit limit(before.size() + 100);
-        N9Click(s);
+        saveDocument(s);
     }
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
@@ -306,9 +306,9 @@ TEST_F(Documents, FailedWriteKeepsTheOldFileAndTitle) {
 TEST_F(Documents, OpenHoldsTheFileUntilNew) {
     titledDocument();
     ui.answers.push_back(Answer::No);
-    N6Click(s);
+    newDocument(s);
     ui.openChoices.push_back(FileChoice{doc, 1});
-    N7Click(s);
+    openDocument(s);
     EXPECT_EQ(s.fileName, doc);
     EXPECT_EQ(s.caption, title(doc));
     EXPECT_EQ(s.usedCount(), 1);
@@ -317,7 +317,7 @@ TEST_F(Documents, OpenHoldsTheFileUntilNew) {
     EXPECT_FALSE(lockableFromAnotherProcess(doc));
 #endif
     ui.answers.push_back(Answer::No);
-    N6Click(s);
+    newDocument(s);
     EXPECT_TRUE(lockable(doc));
 #ifndef _WIN32
     EXPECT_TRUE(lockableFromAnotherProcess(doc));
@@ -328,7 +328,7 @@ TEST_F(Documents, CancelledOpenLeavesAnEmptyUntitledDocumentAndTheHistory) {
     titledDocument();
     s.history.push(AddRecord{0, {}});
     ui.answers.push_back(Answer::No);
-    N7Click(s);
+    openDocument(s);
     EXPECT_EQ(s.usedCount(), 0);
     EXPECT_TRUE(s.fileName.isEmpty());
     EXPECT_EQ(s.fileFormat, 0);
@@ -343,7 +343,7 @@ TEST_F(Documents, FailedOpenLeavesTheDocumentUntitledAndReleasesEverything) {
     writeBytes(damaged, QByteArray("KV\x02\0\0\0\x05\0\0\0", 10));
     ui.answers.push_back(Answer::No);
     ui.openChoices.push_back(FileChoice{damaged, 1});
-    N7Click(s);
+    openDocument(s);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text, "Ошибка! Поврежденный файл.");
     EXPECT_TRUE(s.fileName.isEmpty());
@@ -356,7 +356,7 @@ TEST_F(Documents, FileHeldByAnotherKorvaneDoesNotOpen) {
     writeBytes(doc, QByteArray("KV\x02\0\0\0\0\0\0\0", 10));
     auto foreignHold = LockedFile::open(doc, LockedFile::Mode::Hold, nullptr);
     ui.openChoices.push_back(FileChoice{doc, 1});
-    N7Click(s);
+    openDocument(s);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)));
@@ -371,7 +371,7 @@ TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
         ui.shown.clear();
         ui.answers = {answer};
         ui.openChoices.push_back(FileChoice{notes, 4});
-        N7Click(s);
+        openDocument(s);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, FakeUi::Shown::Kind::Question);
         EXPECT_TRUE(ui.shown[0].text.startsWith("Нет информации о версии файла."));
@@ -399,7 +399,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         ASSERT_EQ(chmod(QFile::encodeName(doc).constData(), 0444), 0);
 
         ui.openChoices.push_back(FileChoice{doc, 1});
-        N7Click(s);
+        openDocument(s);
         EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
         EXPECT_EQ(s.fileName, doc);
         EXPECT_EQ(s.caption, title(doc));
@@ -408,7 +408,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         EXPECT_FALSE(lockable(doc, LockedFile::Mode::ReadWrite));
 
         s.elements[0].x += 10;
-        N9Click(s);
+        saveDocument(s);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].icon, Icon::Error);
         EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)))
@@ -422,7 +422,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
 
         const QString copy = dir.filePath("copy.kvs");
         ui.saveChoices.push_back(FileChoice{copy, 2});
-        N40Click(s);
+        saveDocumentAs(s);
         EXPECT_EQ(s.fileName, copy);
         EXPECT_EQ(readBytes(doc), bytes);
         EXPECT_FALSE(lockable(copy, LockedFile::Mode::Read));
@@ -433,7 +433,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
 TEST_F(Documents, CloseReleasesTheFile) {
     titledDocument();
     ui.answers.push_back(Answer::No);
-    EXPECT_TRUE(FormCloseQuery(s));
+    EXPECT_TRUE(mayCloseDocument(s));
     EXPECT_TRUE(lockable(doc));
 }
 

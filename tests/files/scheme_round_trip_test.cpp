@@ -29,11 +29,11 @@ protected:
     // Save as, then open the file again; the question before opening is answered No.
     void saveAndReopen() {
         ui.saveChoices.push_back(FileChoice{path(), GetParam().filterIndex});
-        N40Click(s);
+        saveDocumentAs(s);
         ASSERT_EQ(s.fileName, path());
         ui.answers.push_back(Answer::No);
         ui.openChoices.push_back(FileChoice{path(), 1});
-        N7Click(s);
+        openDocument(s);
         ASSERT_EQ(s.fileName, path()) << ui.lastText().toStdString();
     }
 };

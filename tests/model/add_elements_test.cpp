@@ -117,7 +117,7 @@ TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
         s.wizardElement.hasOutput = true;
         s.wizardElement.inverted = true;
     };
-    ASSERT_EQ(N15Click(s), 0);
+    ASSERT_EQ(addFromWizard(s), 0);
     const elProp& e = s.elements[0];
     EXPECT_EQ(e.name, "AndElement1");
     EXPECT_EQ(e.inputCount, 5);
@@ -131,6 +131,6 @@ TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
 
     ui.wizard = nullptr; // cancelled
     const elProp before = s.lastAdded;
-    EXPECT_EQ(N15Click(s), -1);
+    EXPECT_EQ(addFromWizard(s), -1);
     EXPECT_EQ(s.lastAdded, before);
 }

@@ -98,7 +98,7 @@ public:
     bool connectionsEditorShowing() override { return editorShowing; }
     void setCaption(const QString& c) override { caption = c; }
     void layoutChanged() override { ++layoutChanges; }
-    void setShowInfoTimer(bool enabled) override { showInfoEnabled = enabled; }
+    void setHoverTimerRunning(bool enabled) override { showInfoEnabled = enabled; }
     void showBalloon(QPoint at, const QString& title, const QString& description) override {
         balloons.push_back({at, title, description});
     }

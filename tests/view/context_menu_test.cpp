@@ -83,7 +83,7 @@ TEST_F(ContextMenu, RightClickOnEmptySpaceKeepsTheLastElementAndTheSelection) {
 }
 
 TEST_F(ContextMenu, PoppingUpSuppressesHoverInformation) {
-    pmElementsPopup(s);
+    contextMenuAboutToShow(s);
     EXPECT_TRUE(s.popupOpen);
     EXPECT_FALSE(ui.showInfoEnabled);
     EXPECT_EQ(ui.balloonsHidden, 1);
@@ -92,7 +92,7 @@ TEST_F(ContextMenu, PoppingUpSuppressesHoverInformation) {
 TEST_F(ContextMenu, EveryTagClosesThePopupState) {
     for (int tag : {0, 1, 2, 5, 7, 42, 100, 105, 106}) {
         s.popupOpen = true;
-        MenuItemOnClick(s, tag);
+        runContextItem(s, tag);
         EXPECT_FALSE(s.popupOpen) << tag;
     }
 }
@@ -103,13 +103,13 @@ TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
     const int pos = s.history.position();
 
     s.contextMenuId = input;
-    MenuItemOnClick(s, 1);
+    runContextItem(s, 1);
     EXPECT_TRUE(s.elements[input].active);
-    MenuItemOnClick(s, 1);
+    runContextItem(s, 1);
     EXPECT_FALSE(s.elements[input].active);
 
     s.contextMenuId = gate;
-    MenuItemOnClick(s, 1);
+    runContextItem(s, 1);
     EXPECT_FALSE(s.elements[gate].active);
     EXPECT_EQ(s.history.position(), pos);
 }
@@ -121,16 +121,16 @@ TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
     s.contextMenuId = gate;
     const int refreshes = ui.refreshCount;
 
-    MenuItemOnClick(s, 2); // Соединения
+    runContextItem(s, 2); // Соединения
     EXPECT_EQ(s.connectionsElement, gate);
     EXPECT_EQ(ui.refreshCount, refreshes + 1);
     EXPECT_EQ(ui.editorShows, 1);
 
-    MenuItemOnClick(s, 5); // Переименовать
+    runContextItem(s, 5); // Переименовать
     EXPECT_EQ(ui.renameRequests, std::vector<QString>{"OrElement1"});
     EXPECT_EQ(ui.refreshCount, refreshes + 2); // after the dialog closes
 
-    MenuItemOnClick(s, 7); // Свойства
+    runContextItem(s, 7); // Свойства
     EXPECT_EQ(ui.propertiesShown, std::vector<int>{gate});
     EXPECT_EQ(s.selectedIndex, 0);
 }
@@ -140,7 +140,7 @@ TEST_F(ContextMenu, ElementCommandsOnAFreedSlotDoNothing) {
     s.elements[gate].used = false;
     s.contextMenuId = gate;
     for (int tag : {1, 2, 5, 7})
-        MenuItemOnClick(s, tag);
+        runContextItem(s, tag);
     EXPECT_EQ(ui.editorShows, 0);
     EXPECT_TRUE(ui.renameRequests.empty());
     EXPECT_TRUE(ui.propertiesShown.empty());
@@ -158,7 +158,7 @@ TEST_F(ContextMenu, EmptySpaceTagsRunTheAddCommands) {
     ui.cursor = QPoint(250, 300); // inside the window: the element goes where the pointer is
     for (const Case& c : cases) {
         const int before = s.usedCount();
-        MenuItemOnClick(s, c.tag);
+        runContextItem(s, c.tag);
         ASSERT_EQ(s.usedCount(), before + 1) << c.tag;
         const int slot = before; // slots fill from 0
         EXPECT_EQ(s.elements[slot].name, c.name) << c.tag;
@@ -175,13 +175,13 @@ TEST_F(ContextMenu, WizardTagRunsTheWizard) {
         s.wizardElement.hasOutput = true;
         s.wizardElement.inverted = false;
     };
-    MenuItemOnClick(s, 105);
+    runContextItem(s, 105);
     ASSERT_TRUE(s.elements[0].used);
     EXPECT_EQ(s.elements[0].name, "XorElement1");
     EXPECT_EQ(s.elements[0].inputCount, 5);
 
     ui.wizard = nullptr; // cancelled
-    MenuItemOnClick(s, 105);
+    runContextItem(s, 105);
     EXPECT_EQ(s.usedCount(), 1);
 }
 
@@ -193,12 +193,12 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
     s.EnableSelectionCommands(true);
 
     s.contextMenuId = a;
-    MenuItemOnClick(s, 4); // Копировать
+    runContextItem(s, 4); // Копировать
     EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nAndElement1\n"));
     EXPECT_TRUE(s.elements[a].used);
 
     s.contextMenuId = b;
-    MenuItemOnClick(s, 3); // Вырезать
+    runContextItem(s, 3); // Вырезать
     EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nOrElement1\n"));
     EXPECT_FALSE(s.elements[b].used);
     const auto* deleted = std::get_if<DeleteRecord>(&test::lastRecord(s.history));
@@ -207,7 +207,7 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
 
     s.contextMenuId = a;
     const QString clip = ui.clipboard;
-    MenuItemOnClick(s, 6); // Удалить
+    runContextItem(s, 6); // Удалить
     EXPECT_FALSE(s.elements[a].used);
     EXPECT_EQ(ui.clipboard, clip);
 
@@ -226,13 +226,13 @@ TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
     s.selectedIndex = high;
     s.EnableSelectionCommands(true);
 
-    Image1MouseUp(s, MouseButton::Right, 30, 30, QPoint(300, 400));
+    pointerReleased(s, MouseButton::Right, 30, 30, QPoint(300, 400));
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(s.contextMenuId, low); // the lower slot wins where elements overlap
     EXPECT_EQ(ui.popups[0], elementMenu(s, low));
     EXPECT_EQ(ui.popupPositions[0], QPoint(300, 400));
 
-    Image1MouseUp(s, MouseButton::Right, 40, 58, QPoint(0, 0));
+    pointerReleased(s, MouseButton::Right, 40, 58, QPoint(0, 0));
     EXPECT_EQ(s.contextMenuId, high);
     EXPECT_EQ(ui.popups[1], elementMenu(s, high));
     EXPECT_EQ(s.selectedIndex, high);
@@ -243,11 +243,11 @@ TEST_F(ContextMenu, AnOpenedMenuSuppressesHoverUntilTheNextPress) {
     const int in = add(AddKind::Input);
     s.elements[in].x = 10;
     s.elements[in].y = 10;
-    pmElementsPopup(s); // then dismissed with Escape: no tag runs
-    Image1MouseMove(s, 20, 20, QPoint(120, 120));
+    contextMenuAboutToShow(s); // then dismissed with Escape: no tag runs
+    pointerMoved(s, 20, 20, QPoint(120, 120));
     EXPECT_FALSE(ui.showInfoEnabled);
     EXPECT_TRUE(ui.balloons.empty());
 
-    Image1MouseDown(s, MouseButton::Right, 200, 200);
+    pointerPressed(s, MouseButton::Right, 200, 200);
     EXPECT_FALSE(s.popupOpen);
 }

@@ -62,7 +62,7 @@ TEST_F(Hover, TimerShowsTheBalloonOnceFivePixelsBelowThePointer) {
     place(3, AndType, 10, 10).inputCount = 2;
     s.hoverIndex = 3;
     s.hoverPoint = QPoint(400, 300);
-    ShowInfoTimer(s);
+    showHoverBalloon(s);
     EXPECT_FALSE(ui.showInfoEnabled); // one shot
     ASSERT_EQ(ui.balloons.size(), 1u);
     EXPECT_EQ(ui.balloons[0].at, QPoint(400, 305));
@@ -85,7 +85,7 @@ TEST_F(Hover, LongNamesAreCutWithAnEllipsis) {
     // A name of millions of characters reaches the balloon cut.
     place(0, InputType, 0, 0).name = QString(5'000'000, QLatin1Char('x'));
     s.hoverIndex = 0;
-    ShowInfoTimer(s);
+    showHoverBalloon(s);
     ASSERT_EQ(ui.balloons.size(), 1u);
     EXPECT_EQ(ui.balloons[0].title.size(), kBalloonNameLength);
     EXPECT_TRUE(ui.balloons[0].title.endsWith(ellipsis));
@@ -94,7 +94,7 @@ TEST_F(Hover, LongNamesAreCutWithAnEllipsis) {
 TEST_F(Hover, ElementDeletedBeforeTheTimerFiresShowsNothing) {
     place(0, InputType, 0, 0).used = false;
     s.hoverIndex = 0;
-    ShowInfoTimer(s);
+    showHoverBalloon(s);
     EXPECT_TRUE(ui.balloons.empty());
     EXPECT_FALSE(ui.showInfoEnabled);
 }

@@ -80,7 +80,7 @@ TEST_F(Export, PictureShowsTheElementWithoutSelectionAndNamesTheProgram) {
     s.selectedIndex = 0;
     const QString path = dir.filePath("one");
     ui.saveChoices.push_back(FileChoice{path, 1});
-    N42Click(s);
+    savePicture(s);
     ASSERT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
     EXPECT_EQ(ui.saveFilters.at(0),
               "Bitmap File|*.bmp|All files|*.*|PNG File|*.png|SVG File|*.svg");
@@ -110,19 +110,19 @@ TEST_F(Export, ExtensionOnlyWithTheFirstFilterAndEditorComesBack) {
     place(0, InputType, 10, 10);
     ui.editorShowing = true;
     ui.saveChoices.push_back(FileChoice{dir.filePath("typed"), 2});
-    N42Click(s);
+    savePicture(s);
     EXPECT_TRUE(QFile::exists(dir.filePath("typed")));
     EXPECT_FALSE(QFile::exists(dir.filePath("typed.bmp")));
     EXPECT_TRUE(ui.editorShowing);
     EXPECT_EQ(ui.editorShows, 1);
 
     ui.saveChoices.push_back(FileChoice{dir.filePath("pic.txt"), 1});
-    N42Click(s);
+    savePicture(s);
     EXPECT_EQ(bitCount(dir.filePath("pic.txt")), 24); // a BMP whatever the extension
 }
 
 TEST_F(Export, EmptySchematicCancelAndUnwritableFile) {
-    N42Click(s);
+    savePicture(s);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text,
               "Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
@@ -130,11 +130,11 @@ TEST_F(Export, EmptySchematicCancelAndUnwritableFile) {
     EXPECT_TRUE(ui.saveFilters.empty());
 
     place(0, InputType, 10, 10);
-    N42Click(s); // cancelled dialog
+    savePicture(s); // cancelled dialog
     EXPECT_EQ(ui.shown.size(), 1u);
 
     ui.saveChoices.push_back(FileChoice{dir.filePath("missing/folder/x.bmp"), 1});
-    N42Click(s);
+    savePicture(s);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[1].text.contains("x.bmp"));
@@ -169,7 +169,7 @@ TEST_F(Export, FiltersPickTheFormatAndAppendTheirExtension) {
     };
     for (const Case& c : cases) {
         ui.saveChoices.push_back(FileChoice{dir.filePath(c.typed), c.filter});
-        N42Click(s);
+        savePicture(s);
         QFile f(dir.filePath(c.written));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.written.toStdString();
         EXPECT_TRUE(f.read(8).startsWith(c.magic)) << c.written.toStdString();
@@ -188,7 +188,7 @@ TEST_F(Export, PictureTooLargeForBmpIsRefusedAtOnce) {
     for (int filter : {1, 3}) { // BMP, and PNG with the same pixels
         const QString path = dir.filePath(QStringLiteral("huge%1").arg(filter));
         ui.saveChoices.push_back(FileChoice{path, filter});
-        N42Click(s);
+        savePicture(s);
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().icon, Icon::Error);
         EXPECT_TRUE(ui.lastText().contains("40071 x 40071")) << ui.lastText().toStdString();
@@ -210,7 +210,7 @@ TEST_F(Export, CancelledExportLeavesNoFile) {
     ui.editorShowing = true;
     ui.cancelProgressAfter = 1;
     ui.saveChoices.push_back(FileChoice{dir.filePath("big.bmp"), 1});
-    N42Click(s);
+    savePicture(s);
     EXPECT_EQ(ui.progressStarts, 1);
     EXPECT_EQ(ui.progressUpdates.size(), 2u); // stopped at the second band
     EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
@@ -221,7 +221,7 @@ TEST_F(Export, CancelledExportLeavesNoFile) {
     ui.cancelProgressAfter = -1;
     ui.progressUpdates.clear();
     ui.saveChoices.push_back(FileChoice{dir.filePath("big.bmp"), 1});
-    N42Click(s);
+    savePicture(s);
     ASSERT_FALSE(ui.progressUpdates.empty());
     EXPECT_EQ(ui.progressUpdates.back().first, ui.progressUpdates.back().second);
     EXPECT_EQ(QImage(dir.filePath("big.bmp")).size(), QSize(3071, 3071));

@@ -14,10 +14,10 @@ struct Pointer : ::testing::Test {
     State s{ui};
     test::CircuitBuilder build{s};
 
-    void press(int x, int y, MouseButton b = MouseButton::Left) { Image1MouseDown(s, b, x, y); }
-    void move(int x, int y) { Image1MouseMove(s, x, y, kScreen); }
+    void press(int x, int y, MouseButton b = MouseButton::Left) { pointerPressed(s, b, x, y); }
+    void move(int x, int y) { pointerMoved(s, x, y, kScreen); }
     void release(int x, int y, MouseButton b = MouseButton::Left) {
-        Image1MouseUp(s, b, x, y, kScreen);
+        pointerReleased(s, b, x, y, kScreen);
     }
     void click(int x, int y, MouseButton b = MouseButton::Left) {
         press(x, y, b);

@@ -111,27 +111,27 @@ TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
 }
 
 TEST_F(Zoom, MenuItemsAndWheel) {
-    N34Click(s, 0);
+    zoomIn(s);
     EXPECT_EQ(s.gateWidth, 29);
-    N34Click(s, 2);
+    zoomOut(s);
     EXPECT_EQ(s.gateWidth, 25);
 
-    FormMouseWheelUp(s);
+    mouseWheelUp(s);
     EXPECT_EQ(s.scale, 1.0) << "no zoom without Ctrl";
     s.ctrlDown = true;
-    FormMouseWheelUp(s);
-    FormMouseWheelUp(s);
-    FormMouseWheelDown(s);
+    mouseWheelUp(s);
+    mouseWheelUp(s);
+    mouseWheelDown(s);
     EXPECT_EQ(s.scale, 1.0 + 0.2 + 0.2 - 0.2);
     s.ctrlDown = false;
-    FormMouseWheelDown(s);
+    mouseWheelDown(s);
     EXPECT_EQ(s.gateWidth, 29);
 }
 
 TEST_F(Zoom, WiringStyleItems) {
-    N39Click(s, 1);
+    setConnectionStyle(s, 1);
     EXPECT_EQ(s.connectionStyle, 1);
-    N39Click(s, 2);
+    setConnectionStyle(s, 2);
     EXPECT_EQ(s.connectionStyle, 2);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
     for (const Case& c : cases) {
         ui.client = c.client;
         ui.frame = QRect(5, 5, 3000, 3000); // the outer size plays no part
-        FormResize(s);
+        layoutWindow(s);
         EXPECT_EQ(s.scrollBoxWidth, c.boxWidth) << c.client.width();
         EXPECT_EQ(s.scrollBoxHeight, c.boxHeight) << c.client.width();
         EXPECT_EQ(s.imageWidth, c.boxWidth - 10) << c.client.width();
@@ -169,7 +169,7 @@ TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
     build.place(0, AndType, 300, 200); // ends at 325, 240
     build.place(1, AndType, 310, 10);  // ends at 335: within 20, no raise
     build.place(2, AndType, 900, 900).used = false;
-    FormResize(s);
+    layoutWindow(s);
     EXPECT_EQ(s.scrollBoxWidth, 197);
     EXPECT_EQ(s.scrollBoxHeight, 74);
     EXPECT_EQ(s.imageWidth, 345);
@@ -181,17 +181,17 @@ TEST_F(Resize, MarginDependsOnSlotOrder) {
     ui.client = QSize(100, 100);
     build.place(0, AndType, 200, 0); // right 245
     build.place(1, AndType, 230, 0); // 255 > 245: right 275
-    FormResize(s);
+    layoutWindow(s);
     EXPECT_EQ(s.imageWidth, 275);
     build.place(0, AndType, 230, 0); // right 275
     build.place(1, AndType, 200, 0); // 225 < 275: stays
-    FormResize(s);
+    layoutWindow(s);
     EXPECT_EQ(s.imageWidth, 275);
 }
 
 TEST_F(Resize, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
     ui.client = QSize(2, 10);
-    FormResize(s);
+    layoutWindow(s);
     EXPECT_EQ(s.scrollBoxWidth, 0);
     EXPECT_EQ(s.scrollBoxHeight, 0);
     EXPECT_EQ(s.imageWidth, 0);

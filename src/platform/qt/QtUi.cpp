@@ -198,7 +198,7 @@ void QtUi::layoutChanged() {
         Form1->applyLayout();
 }
 
-void QtUi::setShowInfoTimer(bool enabled) {
+void QtUi::setHoverTimerRunning(bool enabled) {
     QTimer* t = Form1->showInfo();
     if (!enabled)
         t->stop();

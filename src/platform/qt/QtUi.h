@@ -39,7 +39,7 @@ public:
     bool connectionsEditorShowing() override;
     void setCaption(const QString& caption) override;
     void layoutChanged() override;
-    void setShowInfoTimer(bool enabled) override;
+    void setHoverTimerRunning(bool enabled) override;
     void showBalloon(QPoint screenPos, const QString& title, const QString& description) override;
     void hideBalloon() override;
     void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) override;

@@ -128,7 +128,7 @@ PictureWrite writePicture(const State& s, const QString& path, PictureFormat for
     return PictureWrite::Written;
 }
 
-void N42Click(State& s) {
+void savePicture(State& s) {
     if (s.usedCount() == 0) {
         s.ui.message(Window::Main, kNoElements, Icon::Warning);
         return;
@@ -156,7 +156,7 @@ void N42Click(State& s) {
     if (editorWasShowing)
         s.ui.hideConnectionsEditor();
 
-    DrawEngineTick(s); // levels evaluated once more; the picture has no highlight
+    simulationTick(s); // levels evaluated once more; the picture has no highlight
     QString error;
     PictureWrite result;
     {

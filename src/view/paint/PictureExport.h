@@ -34,6 +34,6 @@ PictureWrite writePicture(const State& s, const QString& path, PictureFormat for
                           const PictureProgress& progress = {});
 
 // "Сохранить схему как картинку".
-void N42Click(State& s);
+void savePicture(State& s);
 
 } // namespace korvane
