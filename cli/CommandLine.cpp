@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "model/TextValues.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
@@ -130,12 +132,11 @@ std::optional<std::pair<QString, bool>> parseSet(const QString& value) {
     return std::make_pair(value.left(eq), level == QLatin1String("1"));
 }
 
+// Digits only: no sign, no blanks.
 std::optional<int> parseTicks(const QString& value) {
-    bool ok = false;
-    const int n = value.toInt(&ok, 10);
-    if (!ok || n < 0 || value.isEmpty() || !value.at(0).isDigit())
+    if (value.isEmpty() || value.at(0) < QLatin1Char('0') || value.at(0) > QLatin1Char('9'))
         return std::nullopt;
-    return n;
+    return parseDecimal(value);
 }
 
 // The options section that QCommandLineParser writes for `parser` (from "Options:" on).

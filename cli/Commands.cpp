@@ -47,7 +47,7 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
         const int slot = slotNamed(s, name);
         if (slot < 0)
             return usageError(err, QStringLiteral("no element named \"%1\"").arg(name));
-        if (s.elements[slot].type != InputType)
+        if (kindInfo(s.elements[slot].type).port != Port::In)
             return usageError(err, QStringLiteral("\"%1\" is not an input point").arg(name));
         s.elements[slot].active = level;
     }

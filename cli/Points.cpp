@@ -11,9 +11,10 @@ Points pointsOf(const State& s) {
         const elProp& e = s.elements[i];
         if (!e.used)
             continue;
-        if (e.type == InputType)
+        const Port port = kindInfo(e.type).port;
+        if (port == Port::In)
             points.inputs.push_back(i);
-        else if (e.type == OutputType)
+        else if (port == Port::Out)
             points.outputs.push_back(i);
     }
     return points;

@@ -2,7 +2,6 @@
 
 #include "model/State.h"
 #include "sim/Netlist.h"
-#include "view/LinkIndex.h"
 
 #include <QSet>
 
@@ -238,17 +237,17 @@ VerilogModule verilogModule(const State& s, const QString& moduleName) {
 
     // One net per node: the ports first, so that they keep the plainest names.
     std::vector<QString> net(std::size_t(n.nodeCount()));
-    std::vector<ElementKind> kinds(std::size_t(n.nodeCount()), ElementKind::Other);
+    std::vector<Port> ports(std::size_t(n.nodeCount()), Port::None);
     QStringList inputs;
     QStringList outputs;
-    for (const ElementKind side : {ElementKind::Input, ElementKind::Output}) {
+    for (const Port side : {Port::In, Port::Out}) {
         for (int node = 0; node < n.zeroNode; ++node) {
             const elProp& e = s.elements[n.slotOfNode[std::size_t(node)]];
-            kinds[std::size_t(node)] = kindOf(e.type);
-            if (kinds[std::size_t(node)] != side)
+            ports[std::size_t(node)] = kindInfo(e.type).port;
+            if (ports[std::size_t(node)] != side)
                 continue;
             net[std::size_t(node)] = names.take(e.name);
-            (side == ElementKind::Input ? inputs : outputs).append(net[std::size_t(node)]);
+            (side == Port::In ? inputs : outputs).append(net[std::size_t(node)]);
         }
     }
     for (int node = 0; node < n.zeroNode; ++node)
@@ -269,10 +268,10 @@ VerilogModule verilogModule(const State& s, const QString& moduleName) {
         computed[g.node] = true;
     QString body;
     for (int node = 0; node < n.zeroNode; ++node) {
-        const ElementKind kind = kinds[std::size_t(node)];
-        if (kind == ElementKind::Input)
+        const Port port = ports[std::size_t(node)];
+        if (port == Port::In)
             continue;
-        if (kind != ElementKind::Output)
+        if (port != Port::Out)
             text += QStringLiteral("  wire %1;\n").arg(net[std::size_t(node)]);
         if (!computed[std::size_t(node)]) // never recomputed: keeps its level
             body += QStringLiteral("  assign %1 = %2;\n")

@@ -1,5 +1,7 @@
 #include "UpDown.h"
 
+#include "model/TextValues.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -35,9 +37,8 @@ void UpDown::setPosition(int position) {
 }
 
 void UpDown::step(int delta) {
-    bool ok = false;
-    const int typed = associate_->text().toInt(&ok);
-    const int from = ok ? std::clamp(typed, minimum_, maximum_) : position_;
+    const std::optional<int> typed = parseDecimal(associate_->text());
+    const int from = typed ? std::clamp(*typed, minimum_, maximum_) : position_;
     setPosition(from + delta);
 }
 

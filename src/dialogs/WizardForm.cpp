@@ -4,6 +4,7 @@
 #include "app/Forms.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,15 +23,17 @@ constexpr int kMaxInputs = 20; // every element has 20 input entries
 
 const QString kBadCount = QStringLiteral("Количество входов должно быть от 1 до 20.");
 
-enum Tag { CountAndNegation = 0, NoExtras = 1, CountOnly = 2 };
-
-QRadioButton* radio(QGroupBox* box, const char* name, const QString& caption, int tag, int left,
-                    int top) {
+QRadioButton* radio(QGroupBox* box, const char* name, const QString& caption, ElementKind kind,
+                    int left, int top) {
     auto* b = new QRadioButton(caption, box);
     b->setObjectName(QString::fromUtf8(name));
-    b->setProperty("tag", tag);
+    b->setProperty("kind", int(kind));
     b->setGeometry(left, top, 145, 17);
     return b;
+}
+
+const KindInfo& kindOfButton(const QRadioButton* b) {
+    return kindInfo(ElementKind(b->property("kind").toInt()));
 }
 } // namespace
 
@@ -52,17 +55,17 @@ void TForm4::buildControls() {
     GroupBox1->setGeometry(8, 8, 319, 105);
     // Two columns: the points, then AND and OR, then NOT and XOR.
     RadioButton1 =
-        radio(GroupBox1, "RadioButton1", QStringLiteral("Точка входа"), NoExtras, 16, 24);
+        radio(GroupBox1, "RadioButton1", QStringLiteral("Точка входа"), ElementKind::Input, 16, 24);
     RadioButton2 =
-        radio(GroupBox1, "RadioButton2", QStringLiteral("Точка выхода"), NoExtras, 168, 24);
+        radio(GroupBox1, "RadioButton2", QStringLiteral("Точка выхода"), ElementKind::Output, 168, 24);
     RadioButton4 = radio(GroupBox1, "RadioButton4", QStringLiteral("Конъюнкция (И)"),
-                         CountAndNegation, 16, 50);
+                         ElementKind::And, 16, 50);
     RadioButton3 = radio(GroupBox1, "RadioButton3", QStringLiteral("Дезъюнкция (ИЛИ)"),
-                         CountAndNegation, 168, 50);
+                         ElementKind::Or, 168, 50);
     RadioButton5 =
-        radio(GroupBox1, "RadioButton5", QStringLiteral("Инверсия (НЕ)"), NoExtras, 16, 76);
+        radio(GroupBox1, "RadioButton5", QStringLiteral("Инверсия (НЕ)"), ElementKind::Not, 16, 76);
     RadioButton6 =
-        radio(GroupBox1, "RadioButton6", QStringLiteral("Сумма по модулю 2"), CountOnly, 168, 76);
+        radio(GroupBox1, "RadioButton6", QStringLiteral("Сумма по модулю 2"), ElementKind::Xor, 168, 76);
     for (QRadioButton* b :
          {RadioButton1, RadioButton2, RadioButton4, RadioButton3, RadioButton5, RadioButton6})
         connect(b, &QRadioButton::toggled, this, [this, b](bool checked) {
@@ -118,42 +121,30 @@ void TForm4::FormShow() {
 }
 
 void TForm4::RadioButton1Click(const QRadioButton* clicked) {
-    const int tag = clicked->property("tag").toInt();
-    const bool countAndNegation = tag <= CountAndNegation;
-    Edit1->setEnabled(countAndNegation || tag == CountOnly);
-    UpDown1->setEnabled(countAndNegation || tag == CountOnly);
-    CheckBox1->setEnabled(countAndNegation);
+    const KindInfo& k = kindOfButton(clicked);
+    Edit1->setEnabled(k.takesCount);
+    UpDown1->setEnabled(k.takesCount);
+    CheckBox1->setEnabled(k.takesNegation);
 }
 
 void TForm4::Button1Click() {
-    struct Choice {
-        QRadioButton* button;
-        const QString& type;
-        const QString& prefix;
-    };
-    const Choice choices[] = {
-        {RadioButton1, InputType, InputPrefix}, {RadioButton2, OutputType, OutputPrefix},
-        {RadioButton4, AndType, AndPrefix},     {RadioButton3, OrType, OrPrefix},
-        {RadioButton5, NotType, NotPrefix},     {RadioButton6, XorType, XorPrefix},
-    };
-    QString type;
-    QString prefix;
-    for (const Choice& c : choices) {
-        if (c.button->isChecked()) {
-            type = c.type;
-            prefix = c.prefix;
-            break;
-        }
+    const QRadioButton* chosen = nullptr;
+    for (const QRadioButton* b :
+         {RadioButton1, RadioButton2, RadioButton4, RadioButton3, RadioButton5, RadioButton6})
+        if (!chosen && b->isChecked())
+            chosen = b;
+    if (!chosen) { // records nothing
+        accept();
+        return;
     }
+    const KindInfo& k = kindOfButton(chosen);
 
-    int inputCount = 1;
-    if (type == InputType) {
-        inputCount = 0;
-    } else if (type == AndType || type == OrType || type == XorType) {
+    int inputCount = k.defaultCount;
+    if (k.takesCount) {
         // A typed count outside the element's 20 input entries never reaches an element.
-        bool ok = false;
-        inputCount = Edit1->text().toInt(&ok);
-        if (!ok || inputCount < kMinInputs || inputCount > kMaxInputs) {
+        const std::optional<int> typed = parseDecimal(Edit1->text());
+        inputCount = typed.value_or(0);
+        if (!typed || inputCount < kMinInputs || inputCount > kMaxInputs) {
             state_.ui.message(Window::Wizard, kBadCount, Icon::Warning);
             Edit1->setFocus();
             Edit1->selectAll();
@@ -162,11 +153,11 @@ void TForm4::Button1Click() {
     }
 
     elProp& w = state_.wizardElement;
-    w.type = type;
-    w.name = prefix;
+    w.type = k.type;
+    w.name = k.prefix;
     w.inputCount = inputCount;
-    w.hasOutput = type != OutputType;
-    w.inverted = (type == AndType || type == OrType) && CheckBox1->isChecked();
+    w.hasOutput = k.hasOutput;
+    w.inverted = k.takesNegation && CheckBox1->isChecked();
     accept();
 }
 

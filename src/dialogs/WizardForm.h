@@ -21,8 +21,8 @@ class TForm4 : public QDialog {
 public:
     TForm4(State& state, QWidget* parent);
 
-    // Designed controls, named as their components. A radio button's "tag" property says
-    // which extra parameters its kind takes: 0 count and negation, 1 none, 2 count only.
+    // Designed controls, named as their components. A radio button's "kind" property holds the
+    // ElementKind it adds; the kind says whether the count and the negation apply.
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RadioButton1 = nullptr;
     QRadioButton* RadioButton2 = nullptr;

@@ -3,6 +3,7 @@
 #include "Connections.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 
 namespace korvane {
 
@@ -33,24 +34,6 @@ QString quoted(const QString& text) {
     return out + kQuote;
 }
 
-QString flag(bool b) {
-    return b ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-// A decimal integer with an optional sign, nothing else.
-std::optional<int> strictInt(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool sign = i == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-'));
-        if (!sign && (c < QLatin1Char('0') || c > QLatin1Char('9')))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int n = text.toInt(&ok, 10);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 } // namespace
 
 QString composeClipboardText(const elProp& e) {
@@ -101,12 +84,13 @@ std::optional<PastedElement> parsePastedElement(const QStringList& items) {
         return std::nullopt;
     if (items.at(0) != kClipboardMarker || !isKnownKind(items.at(2)))
         return std::nullopt;
+    const KindInfo& k = kindInfo(items.at(2));
     PastedElement p;
     p.name = items.at(1);
     p.type = items.at(2);
-    const std::optional<int> count = strictInt(items.at(3));
+    const std::optional<int> count = parseDecimal(items.at(3));
     // Only an input point goes without inputs; no element has a negative number of them.
-    const int least = p.type == InputType ? 0 : 1;
+    const int least = k.reads == InputsRead::None ? 0 : 1;
     if (!count || *count > kMaxInputCount || *count < least)
         return std::nullopt;
     p.inputCount = *count;
@@ -117,9 +101,9 @@ std::optional<PastedElement> parsePastedElement(const QStringList& items) {
         if (c != QLatin1Char('0') && c != QLatin1Char('1'))
             return std::nullopt;
     const auto on = [&flags](int i) { return flags.at(i) == QLatin1Char('1'); };
-    p.hasOutput = on(0) && p.type != OutputType;
-    p.active = on(1) && p.type == InputType;
-    p.inverted = on(2) && (p.type == AndType || p.type == OrType);
+    p.hasOutput = on(0) && k.hasOutput;
+    p.active = on(1) && k.port == Port::In;
+    p.inverted = on(2) && k.takesNegation;
     p.value = on(3);
     return p;
 }

@@ -143,22 +143,8 @@ int CountUsedInputs(const State& s, int slot) {
 
 QString KindLabel(const State& s, int slot) {
     const elProp& e = s.elements[slot];
-    const QString n = QString::number(e.inputCount);
-    const QString negated = e.inverted ? QStringLiteral("-НЕ") : QString();
-    QString kind;
-    if (e.type == InputType)
-        kind = QStringLiteral("Точка входа");
-    else if (e.type == OutputType)
-        kind = QStringLiteral("Точка выхода");
-    else if (e.type == AndType)
-        kind = n + QStringLiteral("-И") + negated;
-    else if (e.type == OrType)
-        kind = n + QStringLiteral("-ИЛИ") + negated;
-    else if (e.type == NotType)
-        kind = QStringLiteral("НЕ");
-    else if (e.type == XorType)
-        kind = n + QStringLiteral("-ИСКЛ. ИЛИ");
-    return QStringLiteral(" (") + kind + QLatin1Char(')');
+    return QStringLiteral(" (") + kindText(kindInfo(e.type), e.inputCount, e.inverted) +
+           QLatin1Char(')');
 }
 
 QString ElementTitle(const State& s, int slot) {

@@ -42,20 +42,12 @@ bool confirmRename(State& s, int renameIndex, const QString& typed) {
 }
 
 QString propertiesKindText(const elProp& e) {
+    const KindInfo& k = kindInfo(e.type);
+    if (k.isPoint())
+        return k.title;
+    // Every gate shows its count here, whether or not it is chosen.
     QString text = e.inputCount > 0 ? QString::number(e.inputCount) + QLatin1Char('-') : QString();
-    if (e.type == InputType)
-        text = QStringLiteral("Точка входа");
-    else if (e.type == OutputType)
-        text = QStringLiteral("Точка выхода");
-    else if (e.type == AndType)
-        text += QStringLiteral("И");
-    else if (e.type == OrType)
-        text += QStringLiteral("ИЛИ");
-    else if (e.type == NotType)
-        text += QStringLiteral("НЕ");
-    else if (e.type == XorType)
-        text += QStringLiteral("ИСКЛ. ИЛИ");
-    return text;
+    return text + k.title;
 }
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include "WindowPlacement.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 
 #include <optional>
 #include <utility>
@@ -15,12 +16,9 @@ const QString kAlpha = QStringLiteral("alpha");
 const QString kAboutShowed = QStringLiteral("aboutshowed");
 const QString kTypeOfCon = QStringLiteral("typeofcon");
 
+// Hand-edited settings may carry blanks around a number.
 std::optional<int> toInt(const QString& text) {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok, 10);
-    if (!ok || text.trimmed().isEmpty())
-        return std::nullopt;
-    return v;
+    return parseDecimal(QStringView(text).trimmed());
 }
 
 // "AxB": A is the text before the first "x", B everything after it; without "x" the whole

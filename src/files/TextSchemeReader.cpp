@@ -3,6 +3,7 @@
 #include "SchemeMessages.h"
 #include "TextLines.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 
 #include <limits>
 #include <optional>
@@ -16,12 +17,7 @@ const QLatin1String kTextFileMark("!<KVSF>");
 
 // A whole value as a decimal 32-bit integer, or 0.
 std::int32_t integerOrZero(QStringView value) {
-    bool ok = false;
-    const int v = value.toInt(&ok, 10);
-    // toInt tolerates surrounding blanks; a value with them is not an integer here.
-    if (!ok || value.isEmpty() || value.front().isSpace() || value.back().isSpace())
-        return 0;
-    return v;
+    return parseDecimal(value).value_or(0);
 }
 
 // Pieces ended by "." fill the entries from 0 on, an empty piece leaving its entry empty;

@@ -2,15 +2,12 @@
 
 #include "ElementIndex.h"
 #include "model/Kinds.h"
+#include "model/TextValues.h"
 #include "platform/os/Cp1251.h"
 
 namespace korvane {
 
 namespace {
-
-QString flag(bool set) {
-    return set ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // Each used element's index followed by "."; entries naming no used element are left out.
 QString refs(const LinkList& list, const ElementIndex& index) {
@@ -27,7 +24,7 @@ QString refs(const LinkList& list, const ElementIndex& index) {
 
 QString elementLine(const elProp& e, const ElementIndex& index) {
     // The size pairs are fixed numbers, not the zoomed size.
-    const int height = isPointKind(e.type) ? 25 : 40;
+    const int height = kindInfo(e.type).isPoint() ? 25 : 40;
     return QStringLiteral("0x1:") + e.name + QStringLiteral(";0x2:") +
            QString::number(index.indexOf(e.id)) + QStringLiteral(";0x3:") + e.type +
            QStringLiteral(";0x4:") + QString::number(e.inputCount) + QStringLiteral(";0x5:") +

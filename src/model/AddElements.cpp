@@ -6,27 +6,21 @@
 namespace korvane {
 
 namespace {
-struct AddSpec {
-    const QString& type;
-    const QString& prefix;
-    int inputCount;
-    bool hasOutput;
-};
-
-AddSpec specFor(AddKind kind) {
+// The kind each direct command adds, with its default input count.
+ElementKind kindFor(AddKind kind) {
     switch (kind) {
     case AddKind::Input:
-        return {InputType, InputPrefix, 0, true};
+        return ElementKind::Input;
     case AddKind::Output:
-        return {OutputType, OutputPrefix, 1, false};
+        return ElementKind::Output;
     case AddKind::And2:
-        return {AndType, AndPrefix, 2, true};
+        return ElementKind::And;
     case AddKind::Or2:
-        return {OrType, OrPrefix, 2, true};
+        return ElementKind::Or;
     case AddKind::Not:
         break;
     }
-    return {NotType, NotPrefix, 1, true};
+    return ElementKind::Not;
 }
 
 const QString kNoRoom = QStringLiteral("Нет больше места");
@@ -38,13 +32,13 @@ int addElement(State& s, AddKind kind) {
         s.ui.plainMessage(kNoRoom);
         return -1;
     }
-    const AddSpec spec = specFor(kind);
+    const KindInfo& k = kindInfo(kindFor(kind));
     elProp& e = s.elements[slot];
-    e.type = spec.type;
-    e.name = spec.prefix + QString::number(s.nextNameNumber(spec.prefix));
+    e.type = k.type;
+    e.name = k.prefix + QString::number(s.nextNameNumber(k.prefix));
     e.id = s.makeElementId();
-    e.inputCount = spec.inputCount;
-    e.hasOutput = spec.hasOutput;
+    e.inputCount = k.defaultCount;
+    e.hasOutput = k.hasOutput;
     s.sizeAndPlaceAtPointer(e);
     e.used = true;
     e.active = false;

@@ -102,7 +102,7 @@ int State::findElementById(const QString& id) const {
 }
 
 int State::elementSize(const QString& type, bool wantWidth) const {
-    if (isPointKind(type))
+    if (kindInfo(type).isPoint())
         return wantWidth ? pointWidth : pointHeight;
     return wantWidth ? gateWidth : gateHeight;
 }

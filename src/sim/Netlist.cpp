@@ -1,7 +1,6 @@
 #include "Netlist.h"
 
 #include "model/State.h"
-#include "view/LinkIndex.h"
 
 #include <QHash>
 #include <algorithm>
@@ -10,28 +9,16 @@ namespace korvane {
 
 namespace {
 
-// Entries read by AND, OR and XOR gates; damaged data may claim more inputs than exist.
+// Entries read by gates that read their input count; damaged data may claim more inputs than
+// exist.
 int readableInputs(const elProp& e) {
     return std::clamp(e.inputCount, 0, kMaxLinks);
 }
 
-GateOp gateOp(ElementKind kind, bool inverted, bool connected) {
-    switch (kind) {
-    case ElementKind::Output:
-        return GateOp::Copy;
-    case ElementKind::Not:
-        return GateOp::Not;
-    case ElementKind::And:
-        return !connected ? GateOp::Zero : inverted ? GateOp::Nand : GateOp::And;
-    case ElementKind::Or:
-        return !connected ? GateOp::Zero : inverted ? GateOp::Nor : GateOp::Or;
-    case ElementKind::Xor:
-        return connected ? GateOp::Xor : GateOp::Zero;
-    case ElementKind::Input:
-    case ElementKind::Other:
-        break;
-    }
-    return GateOp::Zero;
+GateOp gateOp(const KindInfo& k, bool inverted, bool connected) {
+    if (k.reads == InputsRead::Count && !connected)
+        return GateOp::Zero;
+    return k.takesNegation && inverted ? k.negatedOp : k.op;
 }
 
 // Kahn's order of the gates by their gate drivers; empty when some gates form a cycle.
@@ -94,11 +81,11 @@ Netlist compileNetlist(const State& s) {
 
     for (int node = 0; node < n.zeroNode; ++node) {
         const elProp& e = s.elements[n.slotOfNode[std::size_t(node)]];
-        const ElementKind kind = kindOf(e.type);
-        n.inputNode[std::size_t(node)] = kind == ElementKind::Input;
-        if (kind == ElementKind::Input || kind == ElementKind::Other)
+        const KindInfo& k = kindInfo(e.type);
+        n.inputNode[std::size_t(node)] = k.port == Port::In;
+        if (k.reads == InputsRead::None)
             continue;
-        const bool single = kind == ElementKind::Output || kind == ElementKind::Not;
+        const bool single = k.reads == InputsRead::First;
         const int entries = single ? 1 : readableInputs(e);
         Netlist::Gate gate{std::uint16_t(node), GateOp::Zero, std::uint32_t(n.operands.size()), 0};
         for (int k = 0; k < entries; ++k) {
@@ -110,7 +97,7 @@ Netlist compileNetlist(const State& s) {
         gate.count = std::uint32_t(n.operands.size()) - gate.first;
         if (single && gate.count == 0)
             continue; // keeps its level
-        gate.op = gateOp(kind, e.inverted, gate.count > 0);
+        gate.op = gateOp(k, e.inverted, gate.count > 0);
         if (gate.op == GateOp::Zero) {
             n.operands.resize(gate.first);
             gate.count = 0;

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "model/Kinds.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace korvane {
 
 class State;
-
-// What a gate computes from the levels of its drivers. AND and OR gates with nothing
-// connected compile to Zero; negation is folded into Nand and Nor.
-enum class GateOp : std::uint8_t { Copy, Not, And, Nand, Or, Nor, Xor, Zero };
 
 // The table compiled into flat arrays. Every used slot is a node, numbered in slot order;
 // one more node, `zeroNode`, always holds 0 and stands for an id that names no element in
@@ -41,9 +39,9 @@ struct Netlist {
 };
 
 // Compiles the used slots of the table exactly as the slot-order pass reads them: the kind
-// from `type`, AND, OR and XOR reading entries 0 to `inputCount` - 1 (clamped to 0..20) that
-// are not empty, NOT and output points entry 0, each id resolved to the first used slot
-// bearing it (the zero node when none does), `inverted` for AND and OR only.
+// from `type`, the entries its rule reads (0 to `inputCount` - 1 clamped to 0..20, or entry 0)
+// that are not empty, each id resolved to the first used slot bearing it (the zero node when
+// none does), `inverted` for the kinds that take a negation.
 Netlist compileNetlist(const State& s);
 
 struct PassResult {

@@ -1,7 +1,7 @@
 #include "NetlistCache.h"
 
 #include "model/State.h"
-#include "view/LinkIndex.h"
+#include "model/Kinds.h"
 
 #include <algorithm>
 
@@ -10,16 +10,12 @@ namespace korvane {
 namespace {
 // The input entries the pass reads for an element of this kind.
 int entriesRead(const elProp& e) {
-    switch (kindOf(e.type)) {
-    case ElementKind::Output:
-    case ElementKind::Not:
+    switch (kindInfo(e.type).reads) {
+    case InputsRead::First:
         return 1;
-    case ElementKind::And:
-    case ElementKind::Or:
-    case ElementKind::Xor:
+    case InputsRead::Count:
         return std::clamp(e.inputCount, 0, kMaxLinks);
-    case ElementKind::Input:
-    case ElementKind::Other:
+    case InputsRead::None:
         break;
     }
     return 0;

@@ -25,7 +25,7 @@ void elementCommand(State& s, int tag) {
     elProp& e = s.elements[slot];
     switch (tag) {
     case ContextTag::Activate:
-        if (e.type == InputType)
+        if (kindInfo(e.type).port == Port::In)
             e.active = !e.active; // not recorded in the history
         break;
     case ContextTag::Connections:
@@ -58,7 +58,7 @@ void elementCommand(State& s, int tag) {
 std::vector<MenuItemSpec> elementMenu(const State& s, int slot) {
     std::vector<MenuItemSpec> items;
     const elProp& e = s.elements[slot];
-    if (e.type == InputType)
+    if (kindInfo(e.type).port == Port::In)
         items.push_back(
             {e.active ? QStringLiteral("Деактивировать") : QStringLiteral("Активировать"),
              QString(), ContextTag::Activate});

@@ -30,8 +30,7 @@ bool GetValueById(const State& s, const QString& id) {
     const int slot = s.findElementById(id);
     if (slot < 0)
         return false;
-    const elProp& e = s.elements[slot];
-    return e.type == InputType ? e.active : e.value;
+    return levelOf(s.elements[slot]);
 }
 
 } // namespace korvane

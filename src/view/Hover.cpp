@@ -19,25 +19,11 @@ void hoverTrack(State& s, int x, int y, QPoint screen) {
 }
 
 QString balloonDescription(const elProp& e) {
-    const QString n = QString::number(e.inputCount);
-    QString text;
-    if (e.type == InputType)
-        text = QStringLiteral("Точка входа");
-    else if (e.type == OutputType)
-        text = QStringLiteral("Точка выхода");
-    else if (e.type == AndType)
-        text = QStringLiteral("Элемент ") + n + QStringLiteral("-И") +
-               (e.inverted ? QStringLiteral("-НЕ") : QString());
-    else if (e.type == OrType)
-        text = QStringLiteral("Элемент ") + n + QStringLiteral("-ИЛИ") +
-               (e.inverted ? QStringLiteral("-НЕ") : QString());
-    else if (e.type == NotType)
-        text = QStringLiteral("Элемент НЕ");
-    else if (e.type == XorType)
-        text =
-            QStringLiteral("Элемент ") + n + QStringLiteral("-ИСКЛ. ИЛИ\n(Сложение по модулю два)");
-    const bool level = e.type == InputType ? e.active : e.value;
-    return text + QStringLiteral("\nЗначение: ") + (level ? QLatin1Char('1') : QLatin1Char('0')) +
+    const KindInfo& k = kindInfo(e.type);
+    QString text = kindText(k, e.inputCount, e.inverted);
+    if (k.kind != ElementKind::Other && !k.isPoint())
+        text = QStringLiteral("Элемент ") + text + k.balloonNote;
+    return text + QStringLiteral("\nЗначение: ") + (levelOf(e) ? QLatin1Char('1') : QLatin1Char('0')) +
            QLatin1Char('\n');
 }
 

@@ -1,6 +1,5 @@
 #include "LinkIndex.h"
 
-#include "model/Kinds.h"
 #include "model/State.h"
 
 #include <memory>
@@ -14,22 +13,6 @@ bool unchanged(const QString& seen, const QString& now) {
     return seen.constData() == now.constData() && seen.size() == now.size();
 }
 } // namespace
-
-ElementKind kindOf(const QString& type) {
-    if (type == InputType)
-        return ElementKind::Input;
-    if (type == OutputType)
-        return ElementKind::Output;
-    if (type == AndType)
-        return ElementKind::And;
-    if (type == OrType)
-        return ElementKind::Or;
-    if (type == NotType)
-        return ElementKind::Not;
-    if (type == XorType)
-        return ElementKind::Xor;
-    return ElementKind::Other;
-}
 
 LinkIndex::LinkIndex() {
     firstSlotOfId_.reserve(kMaxElements);

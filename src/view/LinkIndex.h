@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ElProp.h"
+#include "model/Kinds.h"
 
 #include <QHash>
 #include <QString>
@@ -10,10 +11,6 @@
 namespace korvane {
 
 class State;
-
-enum class ElementKind : std::uint8_t { Input, Output, And, Or, Not, Xor, Other };
-
-ElementKind kindOf(const QString& type);
 
 // Answers "which slot does this id name?" exactly as a linear first-match scan over the used
 // slots would, without scanning. The index is never told about edits: it keeps a copy of every

@@ -101,6 +101,8 @@ TEST(ParseCommandLine, UsageErrors) {
         {{"simulate", "x", "--ticks", "+2"}, "--ticks needs"},
         {{"simulate", "x", "--ticks", "99999999999"}, "--ticks needs"},
         {{"simulate", "x", "--ticks="}, "--ticks needs"},
+        {{"simulate", "x", "--ticks", "2 "}, "--ticks needs"},
+        {{"simulate", "x", "--ticks", " 2"}, "--ticks needs"},
     };
     for (const auto& [args, message] : cases) {
         QString error;

@@ -60,21 +60,21 @@ TEST_F(Wizard, DialogAsDesigned) {
         QRadioButton* button;
         const char* name;
         const char* caption;
-        int tag;
+        ElementKind kind;
     };
     const TForm4& f = *Form4;
     const std::vector<Radio> radios = {
-        {f.RadioButton1, "RadioButton1", "Точка входа", 1},
-        {f.RadioButton2, "RadioButton2", "Точка выхода", 1},
-        {f.RadioButton4, "RadioButton4", "Конъюнкция (И)", 0},
-        {f.RadioButton3, "RadioButton3", "Дезъюнкция (ИЛИ)", 0},
-        {f.RadioButton5, "RadioButton5", "Инверсия (НЕ)", 1},
-        {f.RadioButton6, "RadioButton6", "Сумма по модулю 2", 2},
+        {f.RadioButton1, "RadioButton1", "Точка входа", ElementKind::Input},
+        {f.RadioButton2, "RadioButton2", "Точка выхода", ElementKind::Output},
+        {f.RadioButton4, "RadioButton4", "Конъюнкция (И)", ElementKind::And},
+        {f.RadioButton3, "RadioButton3", "Дезъюнкция (ИЛИ)", ElementKind::Or},
+        {f.RadioButton5, "RadioButton5", "Инверсия (НЕ)", ElementKind::Not},
+        {f.RadioButton6, "RadioButton6", "Сумма по модулю 2", ElementKind::Xor},
     };
     for (const Radio& r : radios) {
         EXPECT_EQ(Form4->findChild<QRadioButton*>(r.name), r.button);
         EXPECT_EQ(r.button->text(), QString::fromUtf8(r.caption));
-        EXPECT_EQ(r.button->property("tag").toInt(), r.tag) << r.name;
+        EXPECT_EQ(r.button->property("kind").toInt(), int(r.kind)) << r.name;
         EXPECT_EQ(r.button->parentWidget(), static_cast<QWidget*>(f.GroupBox1));
     }
     // Two columns, three rows: points, then AND and OR, then NOT and XOR.

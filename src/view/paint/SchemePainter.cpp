@@ -2,6 +2,7 @@
 
 #include "PixelCanvas.h"
 #include "ShapeSprites.h"
+#include "model/Kinds.h"
 #include "model/State.h"
 #include "view/WirePlan.h"
 
@@ -26,8 +27,6 @@ constexpr int kNegationWidth = 2;
 
 const QString kZero = QStringLiteral("0");
 const QString kOne = QStringLiteral("1");
-const QString kAnd = QStringLiteral("&");
-const QString kXor = QStringLiteral("=1");
 
 // Image pixels per schematic pixel on a device: its pixel ratio rounded up to a whole number
 // (at most 4), so that at ratio 2 the schematic is drawn at the device's resolution and at
@@ -132,27 +131,19 @@ void drawShape(Scene& sc, const elProp& e, ElementKind kind, QRgb colour) {
         drawOutline(sc, x, y, w, h, colour);
         drawText(sc, x + 10, y + 5, e.value ? kOne : kZero);
         break;
-    case ElementKind::And:
-        drawOutline(sc, x, y, w, h, colour);
-        drawText(sc, x + 10, y + 4, kAnd);
-        break;
-    case ElementKind::Or:
-        drawOutline(sc, x, y, w, h, colour);
-        drawText(sc, x + 10, y + 4, kOne);
-        break;
-    case ElementKind::Not:
-        drawOutline(sc, x, y, w, h, colour);
-        break;
-    case ElementKind::Xor:
-        drawOutline(sc, x, y, w, h, colour);
-        drawText(sc, x + 6, y + 4, kXor);
-        break;
     case ElementKind::Other:
+        return;
+    default: { // a gate: its outline with its kind's symbol
+        drawOutline(sc, x, y, w, h, colour);
+        const QString& symbol = kindInfo(kind).symbol;
+        // The wider symbol of the XOR gate starts further left.
+        if (!symbol.isEmpty())
+            drawText(sc, x + (kind == ElementKind::Xor ? 6 : 10), y + 4, symbol);
         break;
     }
-    const bool negated = kind == ElementKind::Not ||
-                         ((kind == ElementKind::And || kind == ElementKind::Or) && e.inverted);
-    if (negated) {
+    }
+    const KindInfo& k = kindInfo(kind);
+    if (k.negatedOutput || (k.takesNegation && e.inverted)) {
         const Wide r = (h / 4) / 2;
         drawEllipse(sc, x + w - r, y + h / 2 - r, x + w + r, y + h / 2 + r, kNegationWidth, colour);
     }
