@@ -56,16 +56,16 @@ void TForm4::buildControls() {
     // Two columns: the points, then AND and OR, then NOT and XOR.
     RadioButton1 =
         radio(GroupBox1, "RadioButton1", QStringLiteral("Точка входа"), ElementKind::Input, 16, 24);
-    RadioButton2 =
-        radio(GroupBox1, "RadioButton2", QStringLiteral("Точка выхода"), ElementKind::Output, 168, 24);
+    RadioButton2 = radio(GroupBox1, "RadioButton2", QStringLiteral("Точка выхода"),
+                         ElementKind::Output, 168, 24);
     RadioButton4 = radio(GroupBox1, "RadioButton4", QStringLiteral("Конъюнкция (И)"),
                          ElementKind::And, 16, 50);
     RadioButton3 = radio(GroupBox1, "RadioButton3", QStringLiteral("Дезъюнкция (ИЛИ)"),
                          ElementKind::Or, 168, 50);
     RadioButton5 =
         radio(GroupBox1, "RadioButton5", QStringLiteral("Инверсия (НЕ)"), ElementKind::Not, 16, 76);
-    RadioButton6 =
-        radio(GroupBox1, "RadioButton6", QStringLiteral("Сумма по модулю 2"), ElementKind::Xor, 168, 76);
+    RadioButton6 = radio(GroupBox1, "RadioButton6", QStringLiteral("Сумма по модулю 2"),
+                         ElementKind::Xor, 168, 76);
     for (QRadioButton* b :
          {RadioButton1, RadioButton2, RadioButton4, RadioButton3, RadioButton5, RadioButton6})
         connect(b, &QRadioButton::toggled, this, [this, b](bool checked) {

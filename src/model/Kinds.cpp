@@ -10,28 +10,28 @@ const QString kOtherType;
 // in the painter. Built on first use, so that lookups from other files' static data are safe.
 const KindInfo* rows() {
     static const KindInfo kinds[] = {
-    {ElementKind::Input, InputType, InputPrefix, SizeClass::Point, 1, QString(),
-     QStringLiteral("Точка входа"), QString(), false, false, false, 0, true, Port::In,
-     InputsRead::None, GateOp::Zero, GateOp::Zero},
-    {ElementKind::Output, OutputType, OutputPrefix, SizeClass::Point, 2, QString(),
-     QStringLiteral("Точка выхода"), QString(), false, false, false, 1, false, Port::Out,
-     InputsRead::First, GateOp::Copy, GateOp::Copy},
-    {ElementKind::And, AndType, AndPrefix, SizeClass::Gate, 3, QStringLiteral("&"),
-     QStringLiteral("И"), QString(), true, true, false, 2, true, Port::None, InputsRead::Count,
-     GateOp::And, GateOp::Nand},
-    {ElementKind::Or, OrType, OrPrefix, SizeClass::Gate, 4, QStringLiteral("1"),
-     QStringLiteral("ИЛИ"), QString(), true, true, false, 2, true, Port::None, InputsRead::Count,
-     GateOp::Or, GateOp::Nor},
-    {ElementKind::Not, NotType, NotPrefix, SizeClass::Gate, 5, QString(), QStringLiteral("НЕ"),
-     QString(), false, false, true, 1, true, Port::None, InputsRead::First, GateOp::Not,
-     GateOp::Not},
-    {ElementKind::Xor, XorType, XorPrefix, SizeClass::Gate, 6, QStringLiteral("=1"),
-     QStringLiteral("ИСКЛ. ИЛИ"), QStringLiteral("\n(Сложение по модулю два)"), true, false,
-     false, 2, true, Port::None, InputsRead::Count, GateOp::Xor, GateOp::Xor},
-    // A text that names no kind: drawn as nothing, never evaluated, saved as an input point
-    // in a binary document and with the gate size in a text one.
-    {ElementKind::Other, kOtherType, kNone, SizeClass::Gate, 1, QString(), QString(), QString(),
-     false, false, false, 0, true, Port::None, InputsRead::None, GateOp::Zero, GateOp::Zero},
+        {ElementKind::Input, InputType, InputPrefix, SizeClass::Point, 1, QString(),
+         QStringLiteral("Точка входа"), QString(), false, false, false, 0, true, Port::In,
+         InputsRead::None, GateOp::Zero, GateOp::Zero},
+        {ElementKind::Output, OutputType, OutputPrefix, SizeClass::Point, 2, QString(),
+         QStringLiteral("Точка выхода"), QString(), false, false, false, 1, false, Port::Out,
+         InputsRead::First, GateOp::Copy, GateOp::Copy},
+        {ElementKind::And, AndType, AndPrefix, SizeClass::Gate, 3, QStringLiteral("&"),
+         QStringLiteral("И"), QString(), true, true, false, 2, true, Port::None, InputsRead::Count,
+         GateOp::And, GateOp::Nand},
+        {ElementKind::Or, OrType, OrPrefix, SizeClass::Gate, 4, QStringLiteral("1"),
+         QStringLiteral("ИЛИ"), QString(), true, true, false, 2, true, Port::None,
+         InputsRead::Count, GateOp::Or, GateOp::Nor},
+        {ElementKind::Not, NotType, NotPrefix, SizeClass::Gate, 5, QString(), QStringLiteral("НЕ"),
+         QString(), false, false, true, 1, true, Port::None, InputsRead::First, GateOp::Not,
+         GateOp::Not},
+        {ElementKind::Xor, XorType, XorPrefix, SizeClass::Gate, 6, QStringLiteral("=1"),
+         QStringLiteral("ИСКЛ. ИЛИ"), QStringLiteral("\n(Сложение по модулю два)"), true, false,
+         false, 2, true, Port::None, InputsRead::Count, GateOp::Xor, GateOp::Xor},
+        // A text that names no kind: drawn as nothing, never evaluated, saved as an input point
+        // in a binary document and with the gate size in a text one.
+        {ElementKind::Other, kOtherType, kNone, SizeClass::Gate, 1, QString(), QString(), QString(),
+         false, false, false, 0, true, Port::None, InputsRead::None, GateOp::Zero, GateOp::Zero},
     };
     return kinds;
 }
@@ -65,6 +65,10 @@ bool isKnownKind(const QString& type) {
 
 bool isPointKind(const QString& type) {
     return kindInfo(type).isPoint();
+}
+
+bool levelOf(const elProp& e) {
+    return kindInfo(e.type).port == Port::In ? e.active : e.value;
 }
 
 QString kindText(const KindInfo& k, int inputCount, bool inverted) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElProp.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -45,18 +47,18 @@ enum class InputsRead : std::uint8_t {
 // Everything the program knows about one kind, apart from its drawing.
 struct KindInfo {
     ElementKind kind;
-    QString type;          // the identifier
-    QString prefix;        // generated names: prefix + number
+    QString type;   // the identifier
+    QString prefix; // generated names: prefix + number
     SizeClass size;
     std::int32_t binaryCode; // the kind's number in a binary document
     QString symbol;          // drawn inside a gate's outline
     // The kind in messages: the whole text for a point ("Точка входа"), the operation of a
     // gate ("И"), put after its input count and before "-НЕ".
     QString title;
-    QString balloonNote; // a line the hover balloon adds after the title
-    bool takesCount;     // the input count is chosen (wizard) and shown in labels
-    bool takesNegation;  // `inverted` applies
-    bool negatedOutput;  // negates without `inverted`: drawn with the negation circle always
+    QString balloonNote;       // a line the hover balloon adds after the title
+    bool takesCount;           // the input count is chosen (wizard) and shown in labels
+    bool takesNegation;        // `inverted` applies
+    bool negatedOutput;        // negates without `inverted`: drawn with the negation circle always
     std::int32_t defaultCount; // inputs of a new element when no count is chosen
     bool hasOutput;            // it can drive other elements
     Port port;
@@ -88,10 +90,7 @@ bool isPointKind(const QString& type);
 
 // The level an element shows and drives: its switch for an input point, else its computed
 // value.
-template <typename Element>
-bool levelOf(const Element& e) {
-    return kindInfo(e.type).port == Port::In ? e.active : e.value;
-}
+bool levelOf(const elProp& e);
 
 // The kind of an element as the connection lists and the balloon name it: the title of a
 // point ("Точка входа"), else the input count when the kind takes one, the title and "-НЕ"

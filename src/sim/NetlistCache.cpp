@@ -1,7 +1,7 @@
 #include "NetlistCache.h"
 
-#include "model/State.h"
 #include "model/Kinds.h"
+#include "model/State.h"
 
 #include <algorithm>
 

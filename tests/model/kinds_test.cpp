@@ -225,8 +225,7 @@ TEST_F(Kinds, EachKindIsNamedInTheListsTheBalloonAndTheProperties) {
         {AndType, " (3-И-НЕ)", "Элемент 3-И-НЕ", "3-И"},
         {OrType, " (3-ИЛИ-НЕ)", "Элемент 3-ИЛИ-НЕ", "3-ИЛИ"},
         {NotType, " (НЕ)", "Элемент НЕ", "3-НЕ"},
-        {XorType, " (3-ИСКЛ. ИЛИ)", "Элемент 3-ИСКЛ. ИЛИ\n(Сложение по модулю два)",
-         "3-ИСКЛ. ИЛИ"},
+        {XorType, " (3-ИСКЛ. ИЛИ)", "Элемент 3-ИСКЛ. ИЛИ\n(Сложение по модулю два)", "3-ИСКЛ. ИЛИ"},
         {QStringLiteral("FooType"), " ()", "", "3-"},
     };
     for (const Case& c : cases) {
