@@ -14,6 +14,7 @@
 #include "files/SchemeFile.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 #include "platform/os/FileLock.h"
 
 #include <QFileInfo>
@@ -77,7 +78,7 @@ bool writeRows(const State& s, const Points& points, std::size_t rows, const Row
         if (!outcome.settled) {
             QStringList levels;
             for (std::size_t k = 0; k < points.inputs.size(); ++k)
-                levels.append(outcome.input(k) ? QStringLiteral("1") : QStringLiteral("0"));
+                levels.append(flag(outcome.input(k)));
             out << text;
             out.flush();
             printError(err, QStringLiteral("%1 (%2) did not settle within %3 passes")

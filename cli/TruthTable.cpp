@@ -2,6 +2,7 @@
 
 #include "Settle.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 #include "sim/RowEvaluator.h"
 
 namespace korvane::cli {
@@ -33,9 +34,9 @@ std::optional<std::vector<bool>> evaluateRow(State& s, const Points& points,
 QStringList rowFields(const std::vector<bool>& inputs, const std::vector<bool>& outputs) {
     QStringList fields;
     for (const bool b : inputs)
-        fields.append(b ? QStringLiteral("1") : QStringLiteral("0"));
+        fields.append(flag(b));
     for (const bool b : outputs)
-        fields.append(b ? QStringLiteral("1") : QStringLiteral("0"));
+        fields.append(flag(b));
     return fields;
 }
 

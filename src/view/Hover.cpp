@@ -3,6 +3,7 @@
 #include "Selection.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "model/TextValues.h"
 
 namespace korvane {
 
@@ -23,8 +24,7 @@ QString balloonDescription(const elProp& e) {
     QString text = kindText(k, e.inputCount, e.inverted);
     if (k.kind != ElementKind::Other && !k.isPoint())
         text = QStringLiteral("Элемент ") + text + k.balloonNote;
-    return text + QStringLiteral("\nЗначение: ") +
-           (levelOf(e) ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
+    return text + QStringLiteral("\nЗначение: ") + flag(levelOf(e)) + QLatin1Char('\n');
 }
 
 QString balloonTitle(const QString& name) {
