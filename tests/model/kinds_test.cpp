@@ -54,7 +54,7 @@ struct Kinds : ::testing::Test {
             s.wizardElement.hasOutput = k.hasOutput;
             s.wizardElement.inverted = k.takesNegation && inverted;
         };
-        return N15Click(s);
+        return addFromWizard(s);
     }
 };
 
