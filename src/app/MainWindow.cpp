@@ -292,7 +292,7 @@ void TForm1::openHomePage() {
 
 void TForm1::tick() {
     simulationTick(state_, netlist_);
-    Image1->update();
+    Image1->showChanges();
 }
 
 void TForm1::showBalloon() {
@@ -341,7 +341,7 @@ bool TForm1::wheelZoom(QWheelEvent* event) {
         mouseWheelUp(state_);
     for (; wheelZoomDelta_ <= -kNotch; wheelZoomDelta_ += kNotch)
         mouseWheelDown(state_);
-    Image1->update();
+    Image1->showChanges();
     return true;
 }
 

@@ -29,9 +29,26 @@ SchemeImage::SchemeImage(State& state, QWidget* parent) : QWidget(parent), state
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void SchemeImage::showChanges() {
+    const ViewFrame now = ViewFrame::of(state_, state_.ui.connectionsEditorShowing());
+    if (shown_ && now.sameLayout(*shown_)) {
+        for (int slot : now.changedLevels(*shown_)) {
+            const QRect cell = view_.levelCell(state_, slot);
+            if (cell.isNull()) {
+                update(visibleRegion());
+                break;
+            }
+            update(cell);
+        }
+    } else {
+        update(visibleRegion());
+    }
+    shown_ = now;
+}
+
 void SchemeImage::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintScheme(state_, p, event->rect(), state_.ui.connectionsEditorShowing());
+    view_.paint(state_, p, event->region(), state_.ui.connectionsEditorShowing());
 }
 
 void SchemeImage::mousePressEvent(QMouseEvent* event) {

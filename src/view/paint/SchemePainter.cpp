@@ -4,12 +4,16 @@
 #include "ShapeSprites.h"
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "view/ViewFrame.h"
 #include "view/WirePlan.h"
 
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace korvane {
 
@@ -116,21 +120,32 @@ void drawEllipse(Scene& sc, Wide left, Wide top, Wide right, Wide bottom, int wi
                                   static_cast<double>(w), static_cast<double>(h)));
 }
 
+// The top-left corner of the level text of an input or output point.
+std::pair<Wide, Wide> levelTextAt(const elProp& e, ElementKind kind, const ShapeSprites& sprites,
+                                  const QString& text) {
+    const Wide x = e.x, y = e.y, w = e.width, h = e.height;
+    if (kind == ElementKind::Input)
+        return {x + w / 2 - sprites.textWidth(text) / 2 + 1, y + h / 2 - sprites.textHeight() / 2};
+    return {x + 10, y + 5};
+}
+
 void drawShape(Scene& sc, const elProp& e, ElementKind kind, QRgb colour) {
     const Wide x = e.x, y = e.y, w = e.width, h = e.height;
-    const ShapeSprites& sprites = sc.sprites;
     switch (kind) {
     case ElementKind::Input: {
         drawEllipse(sc, x, y, x + w, y + h, kOutlineWidth, colour);
         const QString& text = e.active ? kOne : kZero;
-        drawText(sc, x + w / 2 - sprites.textWidth(text) / 2 + 1,
-                 y + h / 2 - sprites.textHeight() / 2, text);
+        const auto [left, top] = levelTextAt(e, kind, sc.sprites, text);
+        drawText(sc, left, top, text);
         break;
     }
-    case ElementKind::Output:
+    case ElementKind::Output: {
         drawOutline(sc, x, y, w, h, colour);
-        drawText(sc, x + 10, y + 5, e.value ? kOne : kZero);
+        const QString& text = e.value ? kOne : kZero;
+        const auto [left, top] = levelTextAt(e, kind, sc.sprites, text);
+        drawText(sc, left, top, text);
         break;
+    }
     case ElementKind::Other:
         return;
     default: { // a gate: its outline with its kind's symbol
@@ -217,9 +232,50 @@ private:
     std::vector<std::pair<QPoint, QPoint>> slanted_;
 };
 
-void paintElements(const State& s, Scene& sc, bool editorShowing) {
+} // namespace
+
+// Every wire of a table routed once, with the box of its points, by source slot in drawing
+// order; and the kind of every slot. Valid while the table and the wire style stay the same.
+struct RoutedWires {
+    struct Box {
+        Wide left, top, right, bottom;
+    };
+    std::vector<Polyline> lines;
+    std::vector<Box> boxes;
+    std::array<int, kMaxElements + 1> first{}; // wires of slot i: first[i] .. first[i + 1] - 1
+    std::array<ElementKind, kMaxElements> kinds{};
+
+    explicit RoutedWires(const State& s) {
+        WirePlan plan(s);
+        for (int i = 0; i < kMaxElements; ++i) {
+            first[i] = static_cast<int>(lines.size());
+            kinds[i] = plan.kind(i);
+            if (!s.elements[i].used || !s.elements[i].hasOutput)
+                continue;
+            plan.forEachWire(i, [&](int, int, const Polyline& line) {
+                Box box{line.points[0].x(), line.points[0].y(), line.points[0].x(),
+                        line.points[0].y()};
+                for (int n = 1; n < line.count; ++n) {
+                    box.left = std::min<Wide>(box.left, line.points[n].x());
+                    box.top = std::min<Wide>(box.top, line.points[n].y());
+                    box.right = std::max<Wide>(box.right, line.points[n].x());
+                    box.bottom = std::max<Wide>(box.bottom, line.points[n].y());
+                }
+                lines.push_back(line);
+                boxes.push_back(box);
+            });
+        }
+        first[kMaxElements] = static_cast<int>(lines.size());
+    }
+};
+
+namespace {
+// Paints the scene's clip; `routed`, when given, holds the wires of this table.
+void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWires* routed) {
     fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
-    WirePlan plan(s);
+    std::optional<WirePlan> plan;
+    if (!routed)
+        plan.emplace(s);
     WireBatch batch(sc);
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
@@ -231,50 +287,100 @@ void paintElements(const State& s, Scene& sc, bool editorShowing) {
             shape = kGreen;
         else if (!editorShowing && i == s.selectedIndex)
             shape = kTeal;
-        drawShape(sc, e, plan.kind(i), shape);
+        drawShape(sc, e, routed ? routed->kinds[i] : plan->kind(i), shape);
         if (!e.hasOutput)
             continue;
         const QRgb wire = edited ? kOlive : kBlack;
-        plan.forEachWire(i, [&](int, int, const Polyline& line) { batch.add(line, wire); });
+        if (routed) {
+            for (int n = routed->first[i]; n < routed->first[i + 1]; ++n) {
+                const RoutedWires::Box& b = routed->boxes[n];
+                if (touches(sc, b.left, b.top, b.right, b.bottom))
+                    batch.add(routed->lines[n], wire);
+            }
+        } else {
+            plan->forEachWire(i, [&](int, int, const Polyline& line) { batch.add(line, wire); });
+        }
         batch.draw(wire);
     }
 }
 
+// The sprites of one painting, or of many paintings in the same font at the same resolution.
+class SpriteCache {
+public:
+    ShapeSprites& get(const QFont& font, const QImage& device) {
+        const int ratio = wholeRatio(device.devicePixelRatio());
+        if (!sprites_ || font_ != font || ratio_ != ratio || dpmX_ != device.dotsPerMeterX() ||
+            dpmY_ != device.dotsPerMeterY()) {
+            sprites_ = std::make_unique<ShapeSprites>(font, device);
+            font_ = font;
+            ratio_ = ratio;
+            dpmX_ = device.dotsPerMeterX();
+            dpmY_ = device.dotsPerMeterY();
+        }
+        return *sprites_;
+    }
+    // The sprites of the last painting when it used this font, else null.
+    const ShapeSprites* last(const QFont& font) const {
+        return sprites_ && font_ == font ? sprites_.get() : nullptr;
+    }
+
+private:
+    std::unique_ptr<ShapeSprites> sprites_;
+    QFont font_;
+    int ratio_ = 0;
+    int dpmX_ = 0;
+    int dpmY_ = 0;
+};
+
+// What a painting may reuse from earlier ones; any part may be missing.
+struct Reuse {
+    const RoutedWires* routed = nullptr;
+    SpriteCache* sprites = nullptr;
+};
+
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
 // pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
 void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
-               bool editorShowing, const QFont& font) {
+               bool editorShowing, const QFont& font, Reuse reuse) {
     PixelCanvas canvas(image, origin, target, wholeRatio(image.devicePixelRatio()));
-    ShapeSprites sprites(font, image);
+    SpriteCache local;
+    ShapeSprites& sprites = (reuse.sprites ? reuse.sprites : &local)->get(font, image);
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setFont(sprites.font());
     Scene scene{&canvas, canvas.clip(), painter, sprites};
-    paintElements(s, scene, editorShowing);
+    paintElements(s, scene, editorShowing, reuse.routed);
     painter.restore();
 }
 
-// The image the painter draws on, when pixels can be written to it directly: a 32-bit image
-// at a whole number of image pixels per schematic pixel, moved by whole schematic pixels and
-// not clipped by the caller.
-QImage* directImage(QPainter& p, QPoint* origin) {
-    if (p.device() == nullptr || p.device()->devType() != QInternal::Image || p.hasClipping())
+// The image the painter's pixels end up in, when they can be written to it directly: a 32-bit
+// image at a whole number of image pixels per schematic pixel, moved by whole schematic
+// pixels, not clipped by the caller, and open to painting over all of `target`. On a widget
+// this is the window's backing store, which the widget's painter is redirected to.
+QImage* directImage(QPainter& p, const QRect& target, QPoint* origin) {
+    QPaintEngine* engine = p.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image || p.hasClipping())
         return nullptr;
-    auto* image = static_cast<QImage*>(p.device());
+    auto* image = static_cast<QImage*>(device);
     const int ratio = wholeRatio(image->devicePixelRatio());
     if ((image->format() != QImage::Format_RGB32 &&
          image->format() != QImage::Format_ARGB32_Premultiplied) ||
         image->devicePixelRatio() != ratio || image->width() % ratio != 0 ||
         image->height() % ratio != 0)
         return nullptr;
-    // The painter's transform includes the image's ratio.
-    const QTransform t = p.combinedTransform();
+    // The device transform includes the image's ratio and a widget's place in its window.
+    const QTransform t = p.deviceTransform();
     const qreal x = t.dx() / ratio;
     const qreal y = t.dy() / ratio;
     if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio ||
         x != std::floor(x) || y != std::floor(y))
+        return nullptr;
+    // A widget may paint only inside the region it was asked to paint.
+    const QRegion allowed = engine->systemClip();
+    if (!allowed.isEmpty() && !(QRegion(t.mapRect(target)) - allowed).isEmpty())
         return nullptr;
     *origin = QPoint(-static_cast<int>(x), -static_cast<int>(y));
     return image;
@@ -297,7 +403,7 @@ void paintSchemeVectors(const State& s, QPainter& p, const QRect& target) {
     p.setBackgroundMode(Qt::TransparentMode);
     p.setFont(sprites.font());
     Scene scene{nullptr, target, p, sprites};
-    paintElements(s, scene, false);
+    paintElements(s, scene, false, nullptr);
     p.restore();
 }
 
@@ -308,23 +414,27 @@ QFont pictureFont(QFont font) {
 
 namespace {
 void paintWithFont(const State& s, QPainter& p, const QRect& target, bool editorShowing,
-                   const QFont& font) {
+                   const QFont& font, Reuse reuse = {}) {
     if (target.isEmpty())
         return;
     QPoint origin;
-    if (QImage* image = directImage(p, &origin)) {
-        paintInto(s, *image, origin, p, target, editorShowing, font);
+    if (QImage* image = directImage(p, target, &origin)) {
+        paintInto(s, *image, origin, p, target, editorShowing, font, reuse);
         return;
     }
-    // Any other device, such as a widget: paint the target into a picture of its size at the
-    // device's resolution, then copy it over.
+    // Any other device: paint the target into a picture of its size at the device's
+    // resolution, then copy it over. The picture's memory is kept for the next painting.
     const int ratio = wholeRatio(p.device() ? p.device()->devicePixelRatio() : 1.0);
-    QImage buffer(target.size() * ratio, QImage::Format_RGB32);
+    const QSize size = target.size() * ratio;
+    thread_local std::vector<std::uint32_t> memory;
+    memory.resize(std::max(memory.size(), static_cast<size_t>(size.width()) * size.height()));
+    QImage buffer(reinterpret_cast<uchar*>(memory.data()), size.width(), size.height(),
+                  static_cast<qsizetype>(size.width()) * 4, QImage::Format_RGB32);
     buffer.setDevicePixelRatio(ratio);
     {
         QPainter bp(&buffer);
         bp.translate(-target.topLeft());
-        paintInto(s, buffer, target.topLeft(), bp, target, editorShowing, font);
+        paintInto(s, buffer, target.topLeft(), bp, target, editorShowing, font, reuse);
     }
     p.drawImage(target.topLeft(), buffer);
 }
@@ -336,6 +446,49 @@ void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorSh
 
 void paintPicture(const State& s, QPainter& p, const QRect& target) {
     paintWithFont(s, p, target, false, pictureFont(schemeFont(s.scale)));
+}
+
+struct SchemeView::Cache {
+    std::uint64_t elements = 0;
+    bool straight = false;
+    std::unique_ptr<RoutedWires> routed;
+    SpriteCache sprites;
+};
+
+SchemeView::SchemeView() : cache_(std::make_unique<Cache>()) {}
+SchemeView::~SchemeView() = default;
+
+void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool editorShowing) {
+    Cache& c = *cache_;
+    const std::uint64_t elements = elementsVersion(s);
+    const bool straight = s.connectionStyle == 1;
+    if (!c.routed || c.elements != elements || c.straight != straight) {
+        c.routed = std::make_unique<RoutedWires>(s);
+        c.elements = elements;
+        c.straight = straight;
+    }
+    const QFont font = schemeFont(s.scale);
+    for (const QRect& r : region)
+        paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
+}
+
+QRect SchemeView::levelCell(const State& s, int slot) const {
+    const ShapeSprites* sprites = cache_->sprites.last(schemeFont(s.scale));
+    if (sprites == nullptr || slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
+        return {};
+    const elProp& e = s.elements[slot];
+    const ElementKind kind = kindOf(e.type);
+    if (kind != ElementKind::Input && kind != ElementKind::Output)
+        return {};
+    QRect cell;
+    for (const QString* text : {&kZero, &kOne}) {
+        const auto [left, top] = levelTextAt(e, kind, *sprites, *text);
+        const QRect box = sprites->textBox(*text);
+        if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
+            return {}; // far beyond any view
+        cell |= box.translated(static_cast<int>(left), static_cast<int>(top));
+    }
+    return cell;
 }
 
 } // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QRect>
+#include <QRegion>
+#include <memory>
 
 class QPainter;
 
@@ -24,6 +26,28 @@ void paintPicture(const State& s, QPainter& p, const QRect& target);
 // resolution should be that of a picture (96 dots per inch) for the texts to take the picture's
 // size.
 void paintSchemeVectors(const State& s, QPainter& p, const QRect& target);
+
+// The schematic as a view paints it again and again: the same painting as paintScheme, which
+// keeps the routes of the wires and the pictures of texts and shapes between paintings for as
+// long as the element table, the wire style and the scale they depend on stay the same.
+class SchemeView {
+public:
+    SchemeView();
+    ~SchemeView();
+    SchemeView(const SchemeView&) = delete;
+    SchemeView& operator=(const SchemeView&) = delete;
+
+    // Paints each rectangle of `region` as paintScheme does.
+    void paint(const State& s, QPainter& p, const QRegion& region, bool editorShowing);
+    // The box that holds the level text of the used input or output point `slot`, whichever
+    // level it shows, as the last painting measured its font. Null when that painting was in
+    // another font, or for any other slot.
+    QRect levelCell(const State& s, int slot) const;
+
+private:
+    struct Cache;
+    std::unique_ptr<Cache> cache_;
+};
 
 // The font of the element texts: the platform's default font at trunc(8 x scale) points.
 QFont schemeFont(double scale);

@@ -33,6 +33,12 @@ int ShapeSprites::textWidth(const QString& text) const {
     return widths_.back().width;
 }
 
+QRect ShapeSprites::textBox(const QString& text) const {
+    // A pixel of antialiasing on every side of the ink.
+    const QRect ink = metrics_.boundingRect(text).translated(0, ascent()).adjusted(-1, -1, 1, 1);
+    return QRect(0, 0, textWidth(text), textHeight()) | ink;
+}
+
 const QImage* ShapeSprites::textCell(const QString& text) {
     for (const Text& t : texts_)
         if (t.text == text)

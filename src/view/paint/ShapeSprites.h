@@ -26,6 +26,9 @@ public:
     int textHeight() const { return height_; }
     int ascent() const { return ascent_; }
 
+    // Where a text's cell and ink lie, relative to the cell's top-left corner.
+    QRect textBox(const QString& text) const;
+
     // Black text on its white cell (text width x text height). Null when some ink of the text
     // falls outside the cell, which then has to be drawn in place.
     const QImage* textCell(const QString& text);

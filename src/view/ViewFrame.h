@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/ElProp.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace korvane {
+
+class State;
+
+// A number that changes whenever the element table changes in anything but the levels
+// (`active`, `value`): what the drawing of the elements and their wires depends on. Equal
+// numbers mean an equal table. For the user-interface thread only.
+std::uint64_t elementsVersion(const State& s);
+
+// What the schematic view shows, read from the state: everything its picture depends on
+// apart from which part of the schematic is in view (scrolling and resizing uncover new
+// parts, which the window system asks to paint anyway).
+struct ViewFrame {
+    std::uint64_t elements = 0; // elementsVersion()
+    int selected = -1;          // the teal element; -1 while the connections editor shows
+    int edited = -1;            // the green element while the connections editor shows, else -1
+    bool straightWires = false;
+    double scale = 1.0;
+    // The level shown by each slot: 0 or 1 for a used input or output point, -1 otherwise.
+    std::array<std::int8_t, kMaxElements> levels{};
+
+    static ViewFrame of(const State& s, bool editorShowing);
+
+    // Everything but the levels is equal: the two pictures differ at most in level texts.
+    bool sameLayout(const ViewFrame& o) const {
+        return elements == o.elements && selected == o.selected && edited == o.edited &&
+               straightWires == o.straightWires && scale == o.scale;
+    }
+    // The slots whose level text differs between the two frames (of the same layout).
+    std::vector<int> changedLevels(const ViewFrame& o) const;
+};
+
+} // namespace korvane

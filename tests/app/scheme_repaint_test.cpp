@@ -1,0 +1,281 @@
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/SchemeImage.h"
+#include "edit/Connections.h"
+#include "support/RecordingQtUi.h"
+#include "view/CircuitBuilder.h"
+#include "view/Zoom.h"
+#include "view/paint/SchemePainter.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace korvane;
+
+namespace {
+// Counts the paint events of the drawing surface.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct Repaint : ::testing::Test {
+    test::RecordingQtUi ui;
+    Application app{ui};
+    State& s = app.state;
+    test::CircuitBuilder build{s};
+    PaintCounter counter;
+
+    Repaint() {
+        Form1->show();
+        settle();
+        Form1->image()->installEventFilter(&counter);
+    }
+    ~Repaint() override {
+        Form1->image()->removeEventFilter(&counter);
+        Form1->hide();
+    }
+
+    // Every pending repaint done.
+    static void settle() {
+        for (int n = 0; n < 3; ++n) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+    }
+    void tick() {
+        Form1->tick();
+        settle();
+    }
+    // A change of the table made as a command makes it, then the window laid out again.
+    elProp& edit(int slot) { return s.elements[slot]; }
+    void relayout() {
+        layoutWindow(s);
+        Form1->applyLayout();
+    }
+
+    // The part of the drawing surface the scroll box shows, in surface coordinates.
+    QRect visible() const { return Form1->image()->visibleRegion().boundingRect(); }
+
+    // What the window's backing store holds where the drawing surface is visible.
+    QImage onScreen() const {
+        const QRect v = visible();
+        const QPoint at = Form1->image()->mapTo(Form1, v.topLeft());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(Form1->winId(), at.x(), at.y(), v.width(), v.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The same part painted whole from the state.
+    QImage fullRepaint() {
+        const QRect v = visible();
+        const qreal ratio = Form1->devicePixelRatioF();
+        QImage image(v.size() * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        QPainter p(&image);
+        p.translate(-v.topLeft());
+        paintScheme(s, p, v, ui.connectionsEditorShowing());
+        return image;
+    }
+    // Empty when the screen shows what a full repaint shows, else the first difference.
+    std::string screenDiffers() {
+        const QImage shown = onScreen();
+        const QImage full = fullRepaint();
+        if (shown.size() != full.size())
+            return "sizes differ";
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (shown.pixel(x, y) != full.pixel(x, y))
+                    return QStringLiteral("pixel %1,%2 of the view at %3,%4: %5 shown, %6 painted")
+                        .arg(x)
+                        .arg(y)
+                        .arg(visible().x())
+                        .arg(visible().y())
+                        .arg(shown.pixel(x, y), 0, 16)
+                        .arg(full.pixel(x, y), 0, 16)
+                        .toStdString();
+        return {};
+    }
+
+    // A circuit with levels that move: input points, gates fed by them and by each other
+    // (loops included), and output points on the gates.
+    void circuit() {
+        build.place(0, InputType, 20, 20);
+        build.place(1, InputType, 20, 120);
+        build.place(2, NotType, 100, 60);
+        build.place(3, XorType, 180, 20);
+        build.place(4, NotType, 260, 140);
+        build.place(5, OutputType, 340, 20);
+        build.place(6, OutputType, 340, 140);
+        build.place(7, AndType, 100, 200);
+        build.place(8, OutputType, 200, 260);
+        build.wire(0, 2, 0);
+        build.wire(2, 3, 0);
+        build.wire(1, 3, 1);
+        build.wire(3, 5, 0);
+        build.wire(4, 4, 0); // toggles every tick
+        build.wire(4, 6, 0);
+        build.wire(4, 7, 0);
+        build.wire(0, 7, 1);
+        build.wire(7, 8, 0);
+        relayout();
+    }
+};
+
+TEST_F(Repaint, AnUntouchedDocumentPaintsNothing) {
+    circuit();
+    edit(4) = elProp{}; // nothing toggles
+    relayout();
+    tick();
+    tick();
+    counter.paints = 0;
+    for (int n = 0; n < 50; ++n)
+        tick();
+    EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
+    circuit();
+    DelConnection(s, 4, 4, false); // nothing toggles
+    tick();
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"input switched", [&] { edit(0).active = true; }},
+        {"level computed", [&] { edit(1).active = true; }}, // 5 follows through the XOR gate
+        {"element moved", [&] { edit(3).x += 7; }},
+        {"element resized", [&] { edit(7).height += 10; }},
+        {"element renamed", [&] { edit(7).name = QStringLiteral("другое"); }},
+        {"kind changed", [&] { edit(7).type = OrType; }},
+        {"negated", [&] { edit(7).inverted = true; }},
+        {"wire added", [&] { SetConnection(s, 1, 8, false); }},
+        {"wire removed", [&] { DelConnection(s, 0, 7, false); }},
+        {"selected", [&] { s.selectedIndex = 2; }},
+        {"selection dropped", [&] { s.selectedIndex = -1; }},
+        {"connections editor opened", [&] { ui.showConnectionsEditor(); }},
+        {"edited element", [&] { s.connectionsHighlight = 3; }},
+        {"connections editor closed", [&] { ui.hideConnectionsEditor(); }},
+        {"straight wires", [&] { setConnectionStyle(s, 1); }},
+        {"schematic wires", [&] { setConnectionStyle(s, 2); }},
+        {"zoomed in", [&] { StepScale(s, true); }},
+        {"zoomed out", [&] { StepScale(s, false); }},
+        {"window resized", [&] { Form1->resize(Form1->size() - QSize(200, 150)); }},
+        {"scrolled",
+         [&] {
+             edit(8).x = 1500;
+             relayout();
+             settle();
+             counter.paints = 0;
+             Form1->scrollBox()->horizontalScrollBar()->setValue(400);
+         }},
+    };
+    for (const Change& c : changes) {
+        tick();
+        counter.paints = 0;
+        c.make();
+        tick();
+        EXPECT_GE(counter.paints, 1) << c.what;
+        EXPECT_EQ(screenDiffers(), "") << c.what;
+        counter.paints = 0;
+        for (int n = 0; n < 5; ++n)
+            tick();
+        EXPECT_EQ(counter.paints, 0) << "after " << c.what;
+    }
+}
+
+TEST_F(Repaint, ALevelChangePaintsItsTextOnly) {
+    circuit();
+    tick();
+    counter.paints = 0;
+    QRegion painted;
+    struct Spy : QObject {
+        QRegion* painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                *painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } spy;
+    spy.painted = &painted;
+    Form1->image()->installEventFilter(&spy);
+    tick(); // element 4 toggles and output point 6 with it
+    Form1->image()->removeEventFilter(&spy);
+    const elProp& out = s.elements[6];
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(QRect(out.x, out.y, out.width, out.height).contains(painted.boundingRect()))
+        << "painted " << painted.boundingRect().x() << "," << painted.boundingRect().y() << " "
+        << painted.boundingRect().width() << "x" << painted.boundingRect().height();
+    EXPECT_EQ(screenDiffers(), "");
+}
+
+// Random edits, level changes, scrolls and zooms: after every tick the screen shows what a
+// full repaint of the same state shows.
+TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
+    std::mt19937 rng(14);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
+    constexpr int kSlots = 40;
+    for (int i = 0; i < kSlots; ++i)
+        build.place(i, kinds[pick(6)], 10 + pick(900), 10 + pick(700));
+    for (int n = 0; n < 60; ++n) {
+        const int a = pick(kSlots), b = pick(kSlots);
+        if (s.elements[a].hasOutput)
+            SetConnection(s, a, b, false);
+    }
+    relayout();
+    tick();
+    for (int step = 0; step < 150; ++step) {
+        const int i = pick(kSlots);
+        switch (pick(10)) {
+        case 0:
+            edit(i).active = !s.elements[i].active;
+            break;
+        case 1:
+            edit(i).x = std::max(0, s.elements[i].x + pick(81) - 40);
+            edit(i).y = std::max(0, s.elements[i].y + pick(81) - 40);
+            relayout();
+            break;
+        case 2:
+            if (s.elements[i].hasOutput)
+                SetConnection(s, i, pick(kSlots), false);
+            break;
+        case 3:
+            DelConnection(s, i, pick(kSlots), false);
+            break;
+        case 4:
+            s.selectedIndex = pick(3) == 0 ? -1 : i;
+            break;
+        case 5:
+            StepScale(s, pick(3) != 0);
+            Form1->applyLayout();
+            break;
+        case 6:
+            Form1->scrollBox()->horizontalScrollBar()->setValue(pick(1200));
+            Form1->scrollBox()->verticalScrollBar()->setValue(pick(1200));
+            break;
+        case 7:
+            setConnectionStyle(s, 1 + pick(2));
+            break;
+        default:
+            break; // the levels move on by themselves
+        }
+        tick();
+        ASSERT_EQ(screenDiffers(), "") << "step " << step;
+    }
+}
+
+} // namespace
