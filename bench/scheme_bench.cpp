@@ -5,10 +5,11 @@
 #include "view/Tick.h"
 #include "view/paint/SchemePainter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -87,7 +88,8 @@ BENCHMARK(WholeTick)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the editor's window keeps no settings here
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

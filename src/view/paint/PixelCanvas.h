@@ -41,6 +41,8 @@ public:
     // transparent pixels leave the canvas as it was. The sprite has the canvas's ratio: its
     // pixels are image pixels.
     void blit(const QImage& sprite, Wide left, Wide top);
+    // The same for a sprite without transparent pixels: a copy row by row.
+    void blitOpaque(const QImage& sprite, Wide left, Wide top);
 
 private:
     // Image pixel rows and columns, counted from the image's top-left corner.

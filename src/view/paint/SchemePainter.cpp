@@ -79,7 +79,7 @@ void drawText(Scene& sc, Wide left, Wide top, const QString& text) {
     if (!touches(sc, left, top, left + w - 1, top + h - 1))
         return;
     if (const QImage* cell = sc.canvas ? sc.sprites.textCell(text) : nullptr) {
-        sc.canvas->blit(*cell, left, top);
+        sc.canvas->blitOpaque(*cell, left, top); // the cell is opaque white
         return;
     }
     fill(sc, left, top, left + w - 1, top + h - 1, kWhite);
@@ -267,16 +267,98 @@ struct RoutedWires {
         }
         first[kMaxElements] = static_cast<int>(lines.size());
     }
+
+    // The wires that may touch `clip`, ascending; null when the clip is so large a part of
+    // the wires' extent that testing every wire costs less.
+    const std::vector<int>* near(const QRect& clip) {
+        if (!grid_.built)
+            buildGrid();
+        near_.clear();
+        if (grid_.cols == 0)
+            return &near_;
+        const Wide area = Wide{clip.width()} * clip.height();
+        if (area * 16 > grid_.cell * grid_.cols * grid_.cell * grid_.rows)
+            return nullptr;
+        const auto column = [&](Wide x) {
+            return static_cast<int>(
+                std::clamp<Wide>((x - grid_.left) / grid_.cell, 0, grid_.cols - 1));
+        };
+        const auto row = [&](Wide y) {
+            return static_cast<int>(
+                std::clamp<Wide>((y - grid_.top) / grid_.cell, 0, grid_.rows - 1));
+        };
+        for (int r = row(clip.top()); r <= row(clip.bottom()); ++r)
+            for (int c = column(clip.left()); c <= column(clip.right()); ++c) {
+                const std::vector<int>& square =
+                    grid_.squares[static_cast<size_t>(r) * grid_.cols + c];
+                near_.insert(near_.end(), square.begin(), square.end());
+            }
+        std::sort(near_.begin(), near_.end());
+        near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+        return &near_;
+    }
+
+private:
+    // Squares of at most 64 x 64 over the box of all wires, each listing the wires whose
+    // segments' boxes meet it.
+    struct Grid {
+        bool built = false;
+        Wide left = 0, top = 0, cell = 1;
+        int cols = 0, rows = 0;
+        std::vector<std::vector<int>> squares;
+    };
+
+    void buildGrid() {
+        grid_.built = true;
+        if (boxes.empty())
+            return;
+        Box all = boxes.front();
+        for (const Box& b : boxes)
+            all = {std::min(all.left, b.left), std::min(all.top, b.top),
+                   std::max(all.right, b.right), std::max(all.bottom, b.bottom)};
+        constexpr Wide kSquares = 64;
+        grid_.left = all.left;
+        grid_.top = all.top;
+        grid_.cell = std::max<Wide>(
+            {16, (all.right - all.left) / kSquares + 1, (all.bottom - all.top) / kSquares + 1});
+        grid_.cols = static_cast<int>((all.right - all.left) / grid_.cell + 1);
+        grid_.rows = static_cast<int>((all.bottom - all.top) / grid_.cell + 1);
+        grid_.squares.assign(static_cast<size_t>(grid_.cols) * grid_.rows, {});
+        for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
+            const Polyline& line = lines[n];
+            for (int k = 1; k < line.count; ++k) {
+                const QPoint a = line.points[k - 1];
+                const QPoint b = line.points[k];
+                const Wide c0 = (std::min<Wide>(a.x(), b.x()) - grid_.left) / grid_.cell;
+                const Wide c1 = (std::max<Wide>(a.x(), b.x()) - grid_.left) / grid_.cell;
+                const Wide r0 = (std::min<Wide>(a.y(), b.y()) - grid_.top) / grid_.cell;
+                const Wide r1 = (std::max<Wide>(a.y(), b.y()) - grid_.top) / grid_.cell;
+                for (Wide r = r0; r <= r1; ++r)
+                    for (Wide c = c0; c <= c1; ++c) {
+                        std::vector<int>& square =
+                            grid_.squares[static_cast<size_t>(r * grid_.cols + c)];
+                        if (square.empty() || square.back() != n)
+                            square.push_back(n);
+                    }
+            }
+        }
+    }
+
+    Grid grid_;
+    std::vector<int> near_;
 };
 
 namespace {
-// Paints the scene's clip; `routed`, when given, holds the wires of this table.
-void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWires* routed) {
+// Paints the scene's clip; `routed`, when given, holds the wires of this table, and `near`
+// those of its wires that may touch the clip.
+void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWires* routed,
+                   const std::vector<int>* near = nullptr) {
     fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
     std::optional<WirePlan> plan;
     if (!routed)
         plan.emplace(s);
     WireBatch batch(sc);
+    size_t nearNext = 0;
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
         if (!e.used)
@@ -291,7 +373,15 @@ void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWi
         if (!e.hasOutput)
             continue;
         const QRgb wire = edited ? kOlive : kBlack;
-        if (routed) {
+        if (near) {
+            for (; nearNext < near->size() && (*near)[nearNext] < routed->first[i + 1];
+                 ++nearNext) {
+                const int n = (*near)[nearNext];
+                const RoutedWires::Box& b = routed->boxes[n];
+                if (touches(sc, b.left, b.top, b.right, b.bottom))
+                    batch.add(routed->lines[n], wire);
+            }
+        } else if (routed) {
             for (int n = routed->first[i]; n < routed->first[i + 1]; ++n) {
                 const RoutedWires::Box& b = routed->boxes[n];
                 if (touches(sc, b.left, b.top, b.right, b.bottom))
@@ -336,6 +426,7 @@ private:
 struct Reuse {
     const RoutedWires* routed = nullptr;
     SpriteCache* sprites = nullptr;
+    const std::vector<int>* near = nullptr; // the routed wires that may touch the target
 };
 
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
@@ -351,7 +442,7 @@ void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, 
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setFont(sprites.font());
     Scene scene{&canvas, canvas.clip(), painter, sprites};
-    paintElements(s, scene, editorShowing, reuse.routed);
+    paintElements(s, scene, editorShowing, reuse.routed, reuse.near);
     painter.restore();
 }
 
@@ -469,7 +560,8 @@ void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool 
     }
     const QFont font = schemeFont(s.scale);
     for (const QRect& r : region)
-        paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
+        paintWithFont(s, p, r, editorShowing, font,
+                      {c.routed.get(), &c.sprites, c.routed->near(r)});
 }
 
 QRect SchemeView::levelCell(const State& s, int slot) const {

@@ -1,0 +1,94 @@
+#include "../fuzz/FuzzEntries.h"
+#include "TogglingRing.h"
+#include "WorstCaseScheme.h"
+#include "app/MainWindow.h"
+#include "model/State.h"
+#include "view/Zoom.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <memory>
+#ifdef __linux__
+#include <fstream>
+#include <unistd.h>
+#endif
+
+using namespace korvane;
+
+namespace {
+// The editor's main window with the worst-case document, painted the way it is on screen:
+// the drawing tick, then the window system's paint events into the window's backing store
+// (on the platform the process runs on; QT_SCALE_FACTOR=2 gives device pixel ratio 2).
+struct Editor {
+    fuzz::SilentUi ui;
+    State s{ui};
+    std::unique_ptr<TForm1> window;
+    int paints = 0;
+
+    Editor(int zoomSteps, bool ring) {
+        buildWorstCaseScheme(s);
+        if (ring)
+            addTogglingRing(s);
+        window = std::make_unique<TForm1>(s);
+        window->drawEngine()->stop(); // the benchmark ticks
+        window->show();
+        for (int n = 0; n < zoomSteps; ++n)
+            StepScale(s, true);
+        FormResize(s);
+        window->applyLayout();
+        settle();
+        tick();
+    }
+    static void settle() {
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
+    void tick() {
+        window->DrawEngineTimer();
+        settle();
+    }
+};
+
+// One drawing tick with everything it paints. Arguments: zoom steps from 1.0 (86 reach 18.0)
+// and whether a ring of NOT gates changes every shown level on every tick.
+void WidgetTick(benchmark::State& bench) {
+    Editor editor(static_cast<int>(bench.range(0)), bench.range(1) != 0);
+    for (auto _ : bench)
+        editor.tick();
+    bench.counters["ratio"] = editor.window->devicePixelRatioF();
+    bench.counters["scale"] = editor.s.scale;
+}
+BENCHMARK(WidgetTick)
+    ->ArgNames({"zoomsteps", "ring"})
+    ->Args({0, 0})
+    ->Args({86, 0})
+    ->Args({0, 1})
+    ->Args({86, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+#ifdef __linux__
+long residentKiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Ten minutes of untouched ticks (12000) at zoom 1.0: the resident memory they add.
+void WidgetIdleMemory(benchmark::State& bench) {
+    Editor editor(0, false);
+    for (int n = 0; n < 200; ++n) // caches and the allocator reach their working size
+        editor.tick();
+    long grown = 0;
+    for (auto _ : bench) {
+        const long before = residentKiB();
+        for (int n = 0; n < 12000; ++n)
+            editor.tick();
+        grown = residentKiB() - before;
+    }
+    bench.counters["grownKiB"] = static_cast<double>(grown);
+}
+BENCHMARK(WidgetIdleMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+#endif
+} // namespace
