@@ -35,7 +35,7 @@ struct Editor {
         window->show();
         for (int n = 0; n < zoomSteps; ++n)
             StepScale(s, true);
-        FormResize(s);
+        layoutWindow(s);
         window->applyLayout();
         settle();
         tick();
@@ -45,7 +45,7 @@ struct Editor {
         QApplication::processEvents();
     }
     void tick() {
-        window->DrawEngineTimer();
+        window->tick();
         settle();
     }
 };
