@@ -93,13 +93,19 @@ void PixelCanvas::line(Wide x0, Wide y0, Wide x1, Wide y1, QRgb colour) {
     }
 }
 
-void PixelCanvas::blitOpaque(const QImage& sprite, Wide left, Wide top) {
+PixelCanvas::SpriteSpan PixelCanvas::spanOf(const QImage& sprite, Wide left, Wide top) const {
     const Wide sx = deviceX(left);
     const Wide sy = deviceY(top);
-    const Wide x0 = std::max<Wide>(sx, deviceX(clip_.left()));
-    const Wide y0 = std::max<Wide>(sy, deviceY(clip_.top()));
-    const Wide x1 = std::min<Wide>(sx + sprite.width(), deviceX(clip_.right() + 1));
-    const Wide y1 = std::min<Wide>(sy + sprite.height(), deviceY(clip_.bottom() + 1));
+    return {sx,
+            sy,
+            std::max<Wide>(sx, deviceX(clip_.left())),
+            std::max<Wide>(sy, deviceY(clip_.top())),
+            std::min<Wide>(sx + sprite.width(), deviceX(clip_.right() + 1)),
+            std::min<Wide>(sy + sprite.height(), deviceY(clip_.bottom() + 1))};
+}
+
+void PixelCanvas::blitOpaque(const QImage& sprite, Wide left, Wide top) {
+    const auto [sx, sy, x0, y0, x1, y1] = spanOf(sprite, left, top);
     if (x0 >= x1)
         return;
     for (Wide y = y0; y < y1; ++y) {
@@ -111,13 +117,7 @@ void PixelCanvas::blitOpaque(const QImage& sprite, Wide left, Wide top) {
 }
 
 void PixelCanvas::blit(const QImage& sprite, Wide left, Wide top) {
-    // In image pixels: the sprite's place and the clip.
-    const Wide sx = deviceX(left);
-    const Wide sy = deviceY(top);
-    const Wide x0 = std::max<Wide>(sx, deviceX(clip_.left()));
-    const Wide y0 = std::max<Wide>(sy, deviceY(clip_.top()));
-    const Wide x1 = std::min<Wide>(sx + sprite.width(), deviceX(clip_.right() + 1));
-    const Wide y1 = std::min<Wide>(sy + sprite.height(), deviceY(clip_.bottom() + 1));
+    const auto [sx, sy, x0, y0, x1, y1] = spanOf(sprite, left, top);
     for (Wide y = y0; y < y1; ++y) {
         const auto* from =
             reinterpret_cast<const std::uint32_t*>(sprite.constScanLine(static_cast<int>(y - sy))) +

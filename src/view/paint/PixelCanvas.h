@@ -45,6 +45,11 @@ public:
     void blitOpaque(const QImage& sprite, Wide left, Wide top);
 
 private:
+    // In image pixels: a sprite's top-left corner and the part of it inside the clip.
+    struct SpriteSpan {
+        Wide sx, sy, x0, y0, x1, y1;
+    };
+    SpriteSpan spanOf(const QImage& sprite, Wide left, Wide top) const;
     // Image pixel rows and columns, counted from the image's top-left corner.
     std::uint32_t* row(Wide y) const {
         return reinterpret_cast<std::uint32_t*>(bits_ + y * stride_);
