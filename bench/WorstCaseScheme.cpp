@@ -25,10 +25,10 @@ void buildWorstCaseScheme(State& s) {
     std::vector<int> driverPorts;               // one entry per output entry of a driver
     for (int n = 0; n < kMaxElements; ++n) {
         const int slot = order[n];
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e = elProp{};
         e.used = true;
-        e.id = s.makeElementId();
+        e.id = s.document.makeElementId();
         if (n < kInputs) {
             e.type = InputType;
             e.inputCount = 0;
@@ -57,8 +57,8 @@ void buildWorstCaseScheme(State& s) {
     for (size_t n = 0; n < loadPorts.size(); ++n) {
         const auto [load, k] = loadPorts[n];
         const int driver = driverPorts[n];
-        s.elements[load].inputs[k] = s.elements[driver].id;
-        s.elements[driver].outputs[used[driver]++] = s.elements[load].id;
+        s.document.edit(load).inputs[k] = s.elements[driver].id;
+        s.document.edit(driver).outputs[used[driver]++] = s.elements[load].id;
     }
 }
 

@@ -76,7 +76,7 @@ void PreResolvedLinkLoop(benchmark::State& bench) {
                {}};
         for (const QString& id : e.inputs)
             if (!id.isEmpty())
-                g.drivers.push_back(doc.s.findElementById(id));
+                g.drivers.push_back(doc.s.document.findElementById(id));
         gates.push_back(std::move(g));
     }
     std::vector<std::uint8_t> level(kMaxElements, 0);

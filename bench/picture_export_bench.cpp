@@ -41,7 +41,7 @@ double peakResidentMiB() {
 void ExportLargePicture(benchmark::State& bench, PictureFormat format, const char* name) {
     fuzz::SilentUi ui;
     State s{ui};
-    elProp& e = s.elements[0];
+    elProp& e = s.document.edit(0);
     e.used = true;
     e.type = InputType;
     e.name = QStringLiteral("InputElement1");

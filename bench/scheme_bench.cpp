@@ -41,7 +41,7 @@ void EvaluationPassAfterAnIdChanged(benchmark::State& bench) {
     int n = 0;
     NetlistCache netlist;
     for (auto _ : bench) {
-        doc.s.elements[0].id = ids[++n % 2];
+        doc.s.document.edit(0).id = ids[++n % 2];
         CalculateSignals(doc.s, netlist);
     }
 }

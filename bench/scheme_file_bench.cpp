@@ -32,8 +32,7 @@ void ReadBinaryWorstCase(benchmark::State& state) {
     fuzz::SilentUi ui;
     State s{ui};
     for (auto _ : state) {
-        for (elProp& e : s.elements)
-            e.used = false;
+        s.document.freeAll();
         benchmark::DoNotOptimize(loadSchemeData(s, bytes));
     }
 }

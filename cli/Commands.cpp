@@ -50,7 +50,7 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
             return usageError(err, QStringLiteral("no element named \"%1\"").arg(name));
         if (kindInfo(s.elements[slot].type).port != Port::In)
             return usageError(err, QStringLiteral("\"%1\" is not an input point").arg(name));
-        s.elements[slot].active = level;
+        s.document.edit(slot).active = level;
     }
     if (cmd.ticks) {
         runPasses(s, *cmd.ticks);
@@ -61,7 +61,7 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
         return ExitUnsettled;
     }
     for (const int slot : pointsOf(s).outputs) {
-        const elProp& e = s.elements[slot];
+        const elProp& e = s.document.edit(slot);
         out << outputLine(e.name, e.value).toStdString() << '\n';
     }
     return ExitOk;

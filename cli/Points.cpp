@@ -29,7 +29,7 @@ int slotNamed(const State& s, const QString& name) {
 
 void setInputs(State& s, const std::vector<int>& inputs, const std::vector<bool>& levels) {
     for (std::size_t k = 0; k < inputs.size(); ++k)
-        s.elements[inputs[k]].active = levels[k];
+        s.document.edit(inputs[k]).active = levels[k];
 }
 
 std::vector<bool> outputLevels(const State& s, const std::vector<int>& outputs) {

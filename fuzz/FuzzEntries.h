@@ -104,7 +104,7 @@ inline bool clipboardText(const std::uint8_t* data, std::size_t size) {
     State s{ui};
     ui.clipboard = text;
     pasteElement(s);
-    return s.usedCount() == (parsed ? 1 : 0);
+    return s.document.usedCount() == (parsed ? 1 : 0);
 }
 
 } // namespace korvane::fuzz

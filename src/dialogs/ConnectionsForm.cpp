@@ -28,10 +28,6 @@ constexpr int kMaxAlpha = 255;
 const QString kRestart = QStringLiteral("Ошибка! Перезапустите программу.");
 const QString kAllInputsTaken = QStringLiteral("Все входы заняты!");
 
-bool isUsedSlot(const State& s, int slot) {
-    return slot >= 0 && slot < kMaxElements && s.elements[slot].used;
-}
-
 // Places `w` at client point (left, top) of the window, whatever parent it sits in.
 template <typename W> W* place(W* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QString::fromUtf8(name));
@@ -112,7 +108,7 @@ int TForm5::elementByTitle(const QString& title) const {
 
 int TForm5::currentElement() const {
     const int c = state_.connectionsHighlight;
-    return isUsedSlot(state_, c) ? c : -1;
+    return state_.document.isUsedSlot(c) ? c : -1;
 }
 
 void TForm5::RefreshConnections() {
@@ -121,7 +117,7 @@ void TForm5::RefreshConnections() {
         if (state_.elements[slot].used)
             addSorted(ComboBox1, ElementTitle(state_, slot));
     int row = -1;
-    if (isUsedSlot(state_, state_.connectionsElement))
+    if (state_.document.isUsedSlot(state_.connectionsElement))
         row = ComboBox1->findText(ElementTitle(state_, state_.connectionsElement),
                                   Qt::MatchExactly | Qt::MatchCaseSensitive);
     ComboBox1->setCurrentIndex(row);

@@ -111,7 +111,7 @@ std::optional<PastedElement> parsePastedElement(const QStringList& items) {
 void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
     if (slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
         return;
-    elProp& e = s.elements[slot];
+    const elProp& e = s.elements[slot];
     if (copy)
         s.ui.setClipboardText(composeClipboardText(e));
     if (!remove)
@@ -119,10 +119,10 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
     if (s.selectedIndex == slot)
         s.EnableSelectionCommands(false);
     DeleteRecord record{slot, e};
-    UnlinkElement(s, slot);
+    s.document.unlink(slot);
     // The slot goes with the record so that undo puts the element back where it was.
     s.history.push(std::move(record));
-    e.used = false;
+    s.document.edit(slot).used = false;
     s.RefreshConnections();
 }
 
@@ -131,15 +131,16 @@ void pasteElement(State& s) {
         parsePastedElement(splitClipboardItems(s.ui.clipboardText()));
     if (!p)
         return;
-    const QString name = s.uniqueName(p->name);
-    const int slot = s.findFreeSlot();
+    const QString name = s.document.uniqueName(p->name);
+    const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.ui.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
         return;
     }
-    elProp& e = s.elements[slot];
+    const QString id = s.document.makeElementId();
+    elProp& e = s.document.edit(slot);
     e.name = name;
-    e.id = s.makeElementId();
+    e.id = id;
     e.type = p->type;
     e.inputCount = p->inputCount;
     e.hasOutput = p->hasOutput;

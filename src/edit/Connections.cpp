@@ -12,57 +12,8 @@ const QString kAllOutputsBusy = QStringLiteral("Все выходы этого �
 // The same refusal when the full driver is another element than the one the editor shows.
 const QString kDriverOutputsBusy = QStringLiteral("Все выходы элемента \"%1\" заняты!");
 
-bool holds(const LinkList& list, const QString& id) {
-    for (const QString& entry : list)
-        if (entry == id)
-            return true;
-    return false;
-}
-
-// The list can take `id`: it holds it already or has a free entry.
-bool canTake(const LinkList& list, const QString& id) {
-    for (const QString& entry : list)
-        if (entry.isEmpty() || entry == id)
-            return true;
-    return false;
-}
-
-void addOnce(LinkList& list, const QString& id) {
-    if (holds(list, id))
-        return;
-    for (QString& entry : list) {
-        if (entry.isEmpty()) {
-            entry = id;
-            return;
-        }
-    }
-}
-
-void removeAll(LinkList& list, const QString& id) {
-    for (QString& entry : list)
-        if (entry == id)
-            entry.clear();
-}
-
-void pack(LinkList& list) {
-    int to = 0;
-    for (int from = 0; from < kMaxLinks; ++from) {
-        if (list[from].isEmpty())
-            continue;
-        if (from != to)
-            list[to] = std::move(list[from]);
-        ++to;
-    }
-    for (; to < kMaxLinks; ++to)
-        list[to].clear();
-}
-
-bool isUsedSlot(const State& s, int slot) {
-    return slot >= 0 && slot < kMaxElements && s.elements[slot].used;
-}
-
 bool validPair(const State& s, int c, int e) {
-    return c != e && isUsedSlot(s, c) && isUsedSlot(s, e);
+    return c != e && s.document.isUsedSlot(c) && s.document.isUsedSlot(e);
 }
 
 void warn(State& s, const QString& text) {
@@ -87,52 +38,6 @@ int listedDrivers(const State& s, int c) {
     return n;
 }
 } // namespace
-
-void SetConnection(State& s, int subject, int other, bool toInput) {
-    elProp& driver = s.elements[toInput ? other : subject];
-    elProp& load = s.elements[toInput ? subject : other];
-    // A wire is never recorded on one side only.
-    if (canTake(driver.outputs, load.id) && canTake(load.inputs, driver.id)) {
-        addOnce(driver.outputs, load.id);
-        addOnce(load.inputs, driver.id);
-    }
-    PackConnections(s);
-}
-
-void DelConnection(State& s, int subject, int other, bool toInput) {
-    elProp& driver = s.elements[toInput ? other : subject];
-    elProp& load = s.elements[toInput ? subject : other];
-    removeAll(load.inputs, driver.id);
-    removeAll(driver.outputs, load.id);
-    PackConnections(s);
-}
-
-void UnlinkElement(State& s, int slot) {
-    const elProp& e = s.elements[slot];
-    const QString id = e.id;
-    for (const QString& driverId : e.inputs) {
-        if (driverId.isEmpty())
-            continue;
-        const int d = s.findElementById(driverId);
-        if (d >= 0)
-            removeAll(s.elements[d].outputs, id);
-    }
-    for (const QString& loadId : e.outputs) {
-        if (loadId.isEmpty())
-            continue;
-        const int l = s.findElementById(loadId);
-        if (l >= 0)
-            removeAll(s.elements[l].inputs, id);
-    }
-    PackConnections(s);
-}
-
-void PackConnections(State& s) {
-    for (elProp& e : s.elements) {
-        pack(e.outputs);
-        pack(e.inputs);
-    }
-}
 
 int CountUsedInputs(const State& s, int slot) {
     int n = 0;
@@ -165,14 +70,14 @@ void ConnectInput(State& s, int c, int e) {
         warn(s, kDriverOutputsBusy.arg(ElementTitle(s, e)));
         return;
     }
-    SetConnection(s, c, e, true);
+    s.document.connect(e, c);
     record(s, WireEdit::ConnectInput, c, e);
 }
 
 void DisconnectInput(State& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
-    DelConnection(s, c, e, true);
+    s.document.disconnect(e, c);
     record(s, WireEdit::DisconnectInput, c, e);
 }
 
@@ -189,14 +94,14 @@ void ConnectOutput(State& s, int c, int e) {
         warn(s, kAllOutputsBusy);
         return;
     }
-    SetConnection(s, c, e, false);
+    s.document.connect(c, e);
     record(s, WireEdit::ConnectOutput, c, e);
 }
 
 void DisconnectOutput(State& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
-    DelConnection(s, c, e, false);
+    s.document.disconnect(c, e);
     record(s, WireEdit::DisconnectOutput, c, e);
 }
 

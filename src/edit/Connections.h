@@ -6,17 +6,6 @@ namespace korvane {
 
 class State;
 
-// Wires are stored twice by id: the load's id in the driver's `outputs`, the driver's id in
-// the load's `inputs`. With toInput, `other` drives `subject`; otherwise `subject` drives
-// `other`. Both sides are always written together: when either list has neither the partner
-// nor a free entry, nothing changes.
-void SetConnection(State& s, int subject, int other, bool toInput);
-// Removes every entry naming the partner on both sides.
-void DelConnection(State& s, int subject, int other, bool toInput);
-// Removes the element's id from every partner's lists; its own lists stay as they are.
-void UnlinkElement(State& s, int slot);
-// Packs the non-empty entries of every slot's lists to the front, keeping their order.
-void PackConnections(State& s);
 // Non-empty entries of the element's `inputs`, dangling ids included.
 int CountUsedInputs(const State& s, int slot);
 // " (2-И)", " (Точка входа)", ...: what follows the name in the connections editor.

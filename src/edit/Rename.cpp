@@ -35,9 +35,8 @@ bool confirmRename(State& s, int renameIndex, const QString& typed) {
             return false;
         }
     }
-    elProp& e = s.elements[renameIndex];
-    s.history.push(RenameRecord{renameIndex, e.name, name});
-    e.name = name;
+    s.history.push(RenameRecord{renameIndex, s.elements[renameIndex].name, name});
+    s.document.edit(renameIndex).name = name;
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace {
 enum class Direction { Undo, Redo };
 
 elProp* slotOf(State& s, int slot) {
-    return slot >= 0 && slot < kMaxElements ? &s.elements[slot] : nullptr;
+    return slot >= 0 && slot < kMaxElements ? &s.document.edit(slot) : nullptr;
 }
 
 // Prepares a free slot as findFreeSlot does: no level, no wires.
@@ -26,11 +26,11 @@ void restoreDeleted(State& s, const DeleteRecord& r) {
     if (elProp* e = slotOf(s, slot); e && !e->used)
         prepare(*e);
     else
-        slot = s.findFreeSlot();
+        slot = s.document.findFreeSlot();
     if (slot < 0)
         return;
     const elProp& was = r.element;
-    elProp& e = s.elements[slot];
+    elProp& e = s.document.edit(slot);
     e.name = was.name;
     e.id = was.id;
     e.type = was.type;
@@ -46,23 +46,23 @@ void restoreDeleted(State& s, const DeleteRecord& r) {
     e.value = false;
     e.used = true;
     for (const QString& id : was.inputs) {
-        const int d = id.isEmpty() ? -1 : s.findElementById(id);
+        const int d = id.isEmpty() ? -1 : s.document.findElementById(id);
         if (d >= 0 && d != slot)
-            SetConnection(s, slot, d, true);
+            s.document.connect(d, slot);
     }
     for (const QString& id : was.outputs) {
-        const int l = id.isEmpty() ? -1 : s.findElementById(id);
+        const int l = id.isEmpty() ? -1 : s.document.findElementById(id);
         if (l >= 0 && l != slot)
-            SetConnection(s, slot, l, false);
+            s.document.connect(slot, l);
     }
 }
 
 void removeDeleted(State& s, const DeleteRecord& r) {
-    const int slot = s.findElementById(r.element.id);
+    const int slot = s.document.findElementById(r.element.id);
     if (slot < 0)
         return;
-    UnlinkElement(s, slot);
-    s.elements[slot].used = false;
+    s.document.unlink(slot);
+    s.document.edit(slot).used = false;
 }
 
 void replayAdd(State& s, AddRecord& r, Direction dir) {
@@ -83,18 +83,20 @@ void replayAdd(State& s, AddRecord& r, Direction dir) {
     e->used = true;
 }
 
-// Which of SetConnection and DelConnection undo and redo call for each wiring command.
+// Whether undo and redo connect or disconnect for each wiring command.
 void replayWire(State& s, const WireRecord& r, Direction dir) {
-    const int c = s.findElementById(r.current);
-    const int e = s.findElementById(r.partner);
+    const int c = s.document.findElementById(r.current);
+    const int e = s.document.findElementById(r.partner);
     if (c < 0 || e < 0)
         return;
     const bool connects = r.edit == WireEdit::ConnectInput || r.edit == WireEdit::ConnectOutput;
     const bool toInput = r.edit == WireEdit::ConnectInput || r.edit == WireEdit::DisconnectInput;
+    const int driver = toInput ? e : c;
+    const int load = toInput ? c : e;
     if (connects == (dir == Direction::Redo))
-        SetConnection(s, c, e, toInput);
+        s.document.connect(driver, load);
     else
-        DelConnection(s, c, e, toInput);
+        s.document.disconnect(driver, load);
 }
 
 void apply(State& s, HistoryRecord& record, Direction dir) {

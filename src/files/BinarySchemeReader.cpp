@@ -139,16 +139,16 @@ BinaryRead readBinaryScheme(State& s, const QByteArray& data) {
     for (std::int32_t k = 0; k < count; ++k) {
         const auto record = readRecord(in, s);
         // Two records with one index would give two elements one id.
-        if (!record || s.findElementById(record->id) >= 0) {
+        if (!record || s.document.findElementById(record->id) >= 0) {
             s.ui.message(Window::Main, kDamagedFile, Icon::Error);
             return BinaryRead::Failed;
         }
-        const int slot = s.findFreeSlot();
+        const int slot = s.document.findFreeSlot();
         if (slot < 0) {
             s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
             return BinaryRead::Failed;
         }
-        s.elements[std::size_t(slot)] = *record;
+        s.document.edit(slot) = *record;
     }
     return BinaryRead::Loaded;
 }

@@ -24,7 +24,7 @@ const QString kNothingToSave =
 enum class Saved { Yes, No, Failed };
 
 Saved saveAs(State& s) {
-    if (s.usedCount() == 0) {
+    if (s.document.usedCount() == 0) {
         s.ui.message(Window::Main, kNothingToSave, Icon::Warning);
         return Saved::No;
     }
@@ -56,7 +56,7 @@ Saved save(State& s) {
 // The save question, when the table holds an element. False ends the command: the user
 // cancelled, or the save failed and the unsaved document must not be thrown away.
 bool mayDiscardDocument(State& s) {
-    if (s.usedCount() == 0)
+    if (s.document.usedCount() == 0)
         return true;
     switch (s.ui.ask(Window::Main, kSaveQuestion, Icon::Warning, Buttons::YesNoCancel)) {
     case Answer::Yes:
@@ -71,8 +71,7 @@ bool mayDiscardDocument(State& s) {
 // Empties the table. The selection goes with it, so that the selection commands cannot act
 // on a freed slot.
 void clearTable(State& s) {
-    for (elProp& e : s.elements)
-        e.used = false;
+    s.document.freeAll();
     s.EnableSelectionCommands(false);
 }
 

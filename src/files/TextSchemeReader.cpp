@@ -147,8 +147,7 @@ bool readTextScheme(State& s, const QByteArray& data) {
                 return true;
             }
             if (tableMayHoldElements) {
-                for (elProp& e : s.elements)
-                    e.used = false;
+                s.document.freeAll();
                 tableMayHoldElements = false;
                 freeSlot = -2;
             }
@@ -158,7 +157,7 @@ bool readTextScheme(State& s, const QByteArray& data) {
         if (!versionAccepted)
             continue;
         if (freeSlot == -2)
-            freeSlot = s.findFreeSlot();
+            freeSlot = s.document.findFreeSlot();
         if (freeSlot < 0) {
             s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
             return false;
@@ -169,9 +168,9 @@ bool readTextScheme(State& s, const QByteArray& data) {
         if (element->type.isEmpty())
             continue; // the slot stays free for the next line
         // Two lines with one "0x2" value would give two elements one id.
-        if (s.findElementById(element->id) >= 0)
+        if (s.document.findElementById(element->id) >= 0)
             return damaged(s);
-        elProp& e = s.elements[std::size_t(freeSlot)];
+        elProp& e = s.document.edit(freeSlot);
         e = *element;
         e.used = true;
         tableMayHoldElements = true;

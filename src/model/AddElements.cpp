@@ -27,16 +27,16 @@ const QString kNoRoom = QStringLiteral("Нет больше места");
 } // namespace
 
 int addElement(State& s, AddKind kind) {
-    const int slot = s.findFreeSlot();
+    const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.ui.plainMessage(kNoRoom);
         return -1;
     }
     const KindInfo& k = kindInfo(kindFor(kind));
-    elProp& e = s.elements[slot];
+    elProp& e = s.document.edit(slot);
     e.type = k.type;
-    e.name = k.prefix + QString::number(s.nextNameNumber(k.prefix));
-    e.id = s.makeElementId();
+    e.name = k.prefix + QString::number(s.document.nextNameNumber(k.prefix));
+    e.id = s.document.makeElementId();
     e.inputCount = k.defaultCount;
     e.hasOutput = k.hasOutput;
     s.sizeAndPlaceAtPointer(e);
@@ -53,17 +53,17 @@ int addElement(State& s, AddKind kind) {
 int repeatLastAdded(State& s) {
     if (!s.lastAdded.used)
         return -1;
-    const int slot = s.findFreeSlot();
+    const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.ui.plainMessage(kNoRoom);
         return -1;
     }
-    const QString name = s.uniqueName(s.lastAdded.name);
-    elProp& e = s.elements[slot];
+    const QString name = s.document.uniqueName(s.lastAdded.name);
+    elProp& e = s.document.edit(slot);
     e = s.lastAdded;
     e.used = false; // free while it is completed, so the new id differs from lastAdded's
     e.name = name;
-    e.id = s.makeElementId();
+    e.id = s.document.makeElementId();
     s.sizeAndPlaceAtPointer(e);
     e.used = true;
     s.history.push(AddRecord{slot, {}});
@@ -76,16 +76,16 @@ int addFromWizard(State& s) {
     s.ui.runWizard();
     if (w.type.isEmpty())
         return -1;
-    w.name = w.name + QString::number(s.nextNameNumber(w.name));
+    w.name = w.name + QString::number(s.document.nextNameNumber(w.name));
     s.sizeAndPlaceAtPointer(w);
     w.used = true;
-    w.id = s.makeElementId();
-    const int slot = s.findFreeSlot();
+    w.id = s.document.makeElementId();
+    const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.ui.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
         return -1;
     }
-    elProp& e = s.elements[slot];
+    elProp& e = s.document.edit(slot);
     e.name = w.name;
     e.id = w.id;
     e.type = w.type;

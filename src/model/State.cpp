@@ -1,20 +1,10 @@
 #include "State.h"
 
-#include <chrono>
-
 namespace korvane {
 
-State::State(Ui& ui_) : ui(ui_) {
-    random.seed(static_cast<std::mt19937::result_type>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
-}
-
-int State::usedCount() const {
-    int n = 0;
-    for (const elProp& e : elements)
-        n += e.used ? 1 : 0;
-    return n;
-}
+State::State(Ui& ui_)
+    : document_(std::make_unique<Document>()), ui(ui_), document(*document_),
+      elements(document.elements()), history(document.history()) {}
 
 void State::EnableSelectionCommands(bool enable) {
     selectionCommandsEnabled = enable;

@@ -2,32 +2,36 @@
 
 #include "ElProp.h"
 #include "Ui.h"
-#include "document/History.h"
+#include "document/Document.h"
 
 #include <QPoint>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <random>
 
 namespace korvane {
 
-// The whole document and the main window's process-wide state: the element table, the edit
-// history, the fields shared with the dialogs and the main unit's globals, each with its
-// initial value. Every part of the program reads and writes these fields directly, on the
-// user-interface thread.
+// The main window's process-wide state around the document (which it owns, on the heap):
+// the fields shared with the dialogs and the main unit's globals, each with its initial
+// value, used on the user-interface thread. The element table is read through `elements` and
+// written through `document`.
 class State {
 public:
     explicit State(Ui& ui);
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
+private:
+    std::unique_ptr<Document> document_; // on the heap: the table is large
+
+public:
     Ui& ui;
+    Document& document;
+    const Document::Elements& elements; // the table, read-only: writes go through `document`
+    History& history;
 
     // --- main window fields ---
-    History history;
-    std::array<elProp, kMaxElements> elements;
     elProp wizardElement;
     int connectionsElement = 0;
     int alpha = 0;
@@ -74,27 +78,17 @@ public:
     bool selectionCommandsEnabled = false;
     QString caption = programName;
 
-    // Pseudo-random generator for identifiers, seeded once from the high-resolution clock.
-    std::mt19937 random;
-
     // --- element table, history and selection commands ---
-    int usedCount() const;
     void EnableSelectionCommands(bool enable);
     void setCaption(const QString& text);
     void RefreshConnections() { ui.refreshConnections(); }
 
     // --- element operations ---
-    int findFreeSlot();
-    QString makeElementId();
-    QString uniqueName(const QString& proposed) const;
-    int nextNameNumber(const QString& prefix) const;
-    int findElementById(const QString& id) const;
     int elementSize(const QString& type, bool wantWidth) const;
     int placeAtPointer(int size, bool horizontal);
     // Gives a new element the size of its kind at the current scale and places it at the
     // pointer, as every command that adds an element does.
     void sizeAndPlaceAtPointer(elProp& e);
-    bool nameInUse(const QString& name) const;
 };
 
 } // namespace korvane

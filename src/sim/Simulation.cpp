@@ -30,7 +30,7 @@ std::optional<int> Simulation::settle(int maxPasses) {
 
 void Simulation::store(State& s) const {
     for (const Netlist::Gate& g : netlist_.gates)
-        s.elements[netlist_.slotOfNode[g.node]].value = level(g.node);
+        s.document.setLevel(netlist_.slotOfNode[g.node], level(g.node));
 }
 
 } // namespace korvane

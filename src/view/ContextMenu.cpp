@@ -13,20 +13,16 @@ MenuItemSpec separator() {
     return {QStringLiteral("-"), QString(), 0};
 }
 
-bool isUsedSlot(const State& s, int slot) {
-    return slot >= 0 && slot < kMaxElements && s.elements[slot].used;
-}
-
 // The element menu's commands on contextMenuId; nothing when that slot is no longer in use.
 void elementCommand(State& s, int tag) {
     const int slot = s.contextMenuId;
-    if (!isUsedSlot(s, slot))
+    if (!s.document.isUsedSlot(slot))
         return;
-    elProp& e = s.elements[slot];
+    const elProp& e = s.elements[slot];
     switch (tag) {
     case ContextTag::Activate:
         if (kindInfo(e.type).port == Port::In)
-            e.active = !e.active; // not recorded in the history
+            s.document.edit(slot).active = !e.active; // not recorded in the history
         break;
     case ContextTag::Connections:
         s.connectionsElement = slot;

@@ -17,7 +17,7 @@ PassResult EvaluationPass(State& s, NetlistCache& cache) {
     levels[std::size_t(n.zeroNode)] = 0; // an id that names no element reads as 0
     const PassResult result = runPass(n, levels.data());
     for (const Netlist::Gate& g : n.gates)
-        s.elements[n.slotOfNode[g.node]].value = levels[g.node] != 0;
+        s.document.setLevel(n.slotOfNode[g.node], levels[g.node] != 0);
     return result;
 }
 
@@ -27,7 +27,7 @@ void CalculateSignals(State& s) {
 }
 
 bool GetValueById(const State& s, const QString& id) {
-    const int slot = s.findElementById(id);
+    const int slot = s.document.findElementById(id);
     if (slot < 0)
         return false;
     return levelOf(s.elements[slot]);

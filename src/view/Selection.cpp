@@ -76,7 +76,7 @@ void pointerMoved(State& s, int x, int y, QPoint screen) {
     }
     const int nx = std::max(0, x - s.grabOffset.x());
     const int ny = std::max(0, y - s.grabOffset.y());
-    elProp& e = s.elements[s.dragIndex];
+    elProp& e = s.document.edit(s.dragIndex);
     e.x = nx;
     e.y = ny;
     s.dragX = nx;

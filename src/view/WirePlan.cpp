@@ -5,7 +5,7 @@
 namespace korvane {
 
 WirePlan::WirePlan(const State& s)
-    : s_(s), index_(LinkIndex::forTable(s)), straight_(s.connectionStyle == 1) {}
+    : s_(s), document_(s.document), straight_(s.connectionStyle == 1) {}
 
 const WirePlan::TargetLinks& WirePlan::linksOf(int target) {
     TargetLinks& links = targets_[target];
@@ -14,8 +14,8 @@ const WirePlan::TargetLinks& WirePlan::linksOf(int target) {
     const elProp& t = s_.elements[target];
     for (int j = 0; j < kMaxLinks; ++j) {
         links.nIn += t.inputs[j].isEmpty() ? 0 : 1;
-        links.inputSlots[j] = static_cast<std::int16_t>(index_.inputSlot(target, j));
-        links.outputSlots[j] = static_cast<std::int16_t>(index_.outputSlot(target, j));
+        links.inputSlots[j] = static_cast<std::int16_t>(document_.findElementById(t.inputs[j]));
+        links.outputSlots[j] = static_cast<std::int16_t>(document_.findElementById(t.outputs[j]));
     }
     links.ready = true;
     return links;
@@ -27,7 +27,7 @@ Polyline WirePlan::route(int source, int k, int nOut, int target) {
     if (straight_)
         return straightWire(s, t);
     // An entry equals the source's id exactly when it names the same first used slot.
-    const int sourceId = index_.sameIdSlot(source);
+    const int sourceId = document_.findElementById(s.id);
     const TargetLinks& links = linksOf(target);
     WireEnds ends;
     ends.k = k;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkIndex.h"
+#include "model/Kinds.h"
 #include "WireGeometry.h"
 #include "model/State.h"
 
@@ -18,11 +18,10 @@ public:
     explicit WirePlan(const State& s);
 
     // Calls f(k, targetSlot, polyline) for each wire leaving the used slot `source`, k
-    // ascending. The plan reads the table through the process's LinkIndex: no other table may
-    // be indexed while it is in use.
+    // ascending. Ids are looked up through the document's index.
     template <class F> void forEachWire(int source, F&& f);
 
-    ElementKind kind(int slot) const { return index_.kind(slot); }
+    ElementKind kind(int slot) const { return kindOf(s_.elements[slot].type); }
 
 private:
     struct TargetLinks {
@@ -35,7 +34,7 @@ private:
     Polyline route(int source, int k, int nOut, int target);
 
     const State& s_;
-    LinkIndex& index_;
+    const Document& document_;
     bool straight_;
     std::array<TargetLinks, kMaxElements> targets_;
 };
@@ -52,7 +51,7 @@ template <class F> void WirePlan::forEachWire(int source, F&& f) {
     for (int k = 0; k < kMaxLinks; ++k) {
         if (e.outputs[k].isEmpty())
             continue;
-        const int target = index_.outputSlot(source, k);
+        const int target = document_.findElementById(e.outputs[k]);
         if (target < 0)
             continue;
         f(k, target, route(source, k, nOut, target));

@@ -52,9 +52,10 @@ void StepScale(State& s, bool zoomIn) {
 
     s.pointWidth = s.pointHeight = s.gateWidth = truncatedProduct(25, s.scale);
     s.gateHeight = truncatedProduct(40, s.scale);
-    for (elProp& e : s.elements) {
-        if (!e.used)
+    for (int slot = 0; slot < kMaxElements; ++slot) {
+        if (!s.elements[slot].used)
             continue;
+        elProp& e = s.document.edit(slot);
         e.width = s.elementSize(e.type, true);
         e.height = s.elementSize(e.type, false);
     }

@@ -42,7 +42,7 @@ void collect(const QMenu* menu, QStringList& out) {
 
 TEST_F(MainWindow, StartUpState) {
     EXPECT_EQ(Form1->windowTitle(), "Korvane");
-    EXPECT_EQ(app.state.usedCount(), 0);
+    EXPECT_EQ(app.state.document.usedCount(), 0);
     EXPECT_EQ(app.state.selectedIndex, -1);
     for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
         EXPECT_FALSE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
@@ -141,7 +141,7 @@ TEST_F(MainWindow, MenuMatchesTheDesign) {
 TEST_F(MainWindow, AddCommandsFromTheMenuAndSelectionItemsFollow) {
     Form1->menuItem("N22")->trigger();
     Form1->menuItem("N17")->trigger();
-    EXPECT_EQ(app.state.usedCount(), 2);
+    EXPECT_EQ(app.state.document.usedCount(), 2);
     EXPECT_EQ(app.state.elements[1].name, "AndElement1");
     app.state.selectedIndex = 1;
     app.state.EnableSelectionCommands(true);

@@ -30,7 +30,7 @@ struct Canvas : ::testing::Test {
     ~Canvas() override { Form1->hide(); }
 
     void gate(int slot, int x, int y) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e = elProp{};
         e.used = true;
         e.type = AndType;
@@ -143,8 +143,8 @@ TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
     for (int i = 0; i < 86; ++i)
         StepScale(s, true);
     gate(0, 200000, 150000); // 450 x 720 at this zoom
-    s.elements[0].width = s.gateWidth;
-    s.elements[0].height = s.gateHeight;
+    s.document.edit(0).width = s.gateWidth;
+    s.document.edit(0).height = s.gateHeight;
     layoutWindow(s);
     QApplication::processEvents();
     ASSERT_GT(Form1->image()->width(), 200000);

@@ -26,11 +26,11 @@ TEST(ElementTableJson, UsedSlotsInSlotOrderReadBackExactly) {
     test::place(s, 3, InputType, names[0], 1, 2, 0);
     test::place(s, 7, AndType, names[1], -5, 2147483647, 20);
     test::place(s, 9, NotType, QStringLiteral("freed"), 0, 0, 1);
-    s.elements[9].used = false;
+    s.document.edit(9).used = false;
     test::place(s, 12, OutputType, names[2], 0, 0, 1);
     test::place(s, 499, OutputType, names[3], 0, 0, 1);
-    s.elements[7].inputs[2] = QStringLiteral("q\"");
-    s.elements[7].outputs[19] = QStringLiteral("last");
+    s.document.edit(7).inputs[2] = QStringLiteral("q\"");
+    s.document.edit(7).outputs[19] = QStringLiteral("last");
 
     const QJsonArray elements = parsedElements(s);
     ASSERT_EQ(elements.size(), 4);

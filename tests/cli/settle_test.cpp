@@ -16,7 +16,7 @@ void buildDescendingChain(State& s) {
     const int first = place(s, 1, NotType, "n1", 0, 0, 1);
     const int second = place(s, 2, NotType, "n2", 0, 0, 1);
     const int in = place(s, 3, InputType, "in", 0, 0, 0);
-    s.elements[in].active = true;
+    s.document.edit(in).active = true;
     wire(s, in, second);
     wire(s, second, first);
     wire(s, first, out);
@@ -61,7 +61,7 @@ TEST(RunPasses, RunsExactlyTheGivenNumber) {
     const int gate = place(s, 0, NotType, "n", 0, 0, 1);
     wire(s, gate, gate);
     for (int count = 0; count < 4; ++count) {
-        s.elements[gate].value = false;
+        s.document.edit(gate).value = false;
         runPasses(s, count);
         EXPECT_EQ(s.elements[gate].value, count % 2 == 1) << count;
     }

@@ -34,7 +34,7 @@ protected:
         const int q = place(s, 2, OrType, "nor1", 0, 0, 2);
         const int qn = place(s, 3, OrType, "nor2", 0, 0, 2);
         const int out = place(s, 4, OutputType, "Q", 0, 0, 1);
-        s.elements[q].inverted = s.elements[qn].inverted = true;
+        s.document.edit(q).inverted = s.document.edit(qn).inverted = true;
         wire(s, reset, q);
         wire(s, qn, q);
         wire(s, set, qn);
@@ -61,7 +61,7 @@ TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
     FakeUi otherUi;
     State fresh(otherUi);
     for (int i = 0; i < kMaxElements; ++i)
-        fresh.elements[i] = s.elements[i];
+        fresh.document.edit(i) = s.elements[i];
     QByteArray table = "S,R,Q\n";
     for (std::uint32_t row = 0; row < 4; ++row) {
         const auto levels = rowLevels(row, 2);

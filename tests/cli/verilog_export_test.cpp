@@ -34,11 +34,11 @@ TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
     const int idle = place(s, 6, NotType, "idle", 0, 0, 1);
     const int y = place(s, 7, OutputType, "y", 0, 0, 1);
     const int z = place(s, 8, OutputType, "z", 0, 0, 1);
-    s.elements[nand].inverted = s.elements[nor].inverted = true;
-    s.elements[idle].value = true;
+    s.document.edit(nand).inverted = s.document.edit(nor).inverted = true;
+    s.document.edit(idle).value = true;
     wire(s, a, nand);
     wire(s, b, nand);
-    s.elements[nand].inputs[2] = QStringLiteral("no such id");
+    s.document.edit(nand).inputs[2] = QStringLiteral("no such id");
     wire(s, nand, nor);
     wire(s, idle, nor);
     wire(s, a, lone);

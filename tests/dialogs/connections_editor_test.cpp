@@ -244,7 +244,7 @@ TEST_F(ConnectionsEditor, AStaleEntryAsksForARestartAndChangesNothing) {
     const int gate = add(AddKind::And2);
     openFor(gate);
     choose(Form5->ListBox1, title(in));
-    s.elements[in].name = "Renamed"; // behind the editor's back, as a loaded document would
+    s.document.edit(in).name = "Renamed"; // behind the editor's back, as a loaded document would
     const int pos = s.history.position();
     Form5->Button3->click();
     ASSERT_NE(lastMessage(), nullptr);
@@ -297,7 +297,7 @@ TEST_F(ConnectionsEditor, ALoadIsStillOfferedAsADriver) {
 TEST_F(ConnectionsEditor, ListsAreSortedAlphabetically) {
     for (const char* name : {"beta", "Alpha", "gamma", "Delta"}) {
         const int slot = add(AddKind::Input);
-        s.elements[slot].name = name;
+        s.document.edit(slot).name = name;
     }
     const int gate = add(AddKind::And2);
     openFor(gate);
@@ -337,7 +337,7 @@ TEST_F(ConnectionsEditor, AnElementNoLongerInUseLeavesTheChooserEmpty) {
     const int in = add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
-    s.elements[gate].used = false;
+    s.document.edit(gate).used = false;
     Form5->RefreshConnections();
     EXPECT_EQ(Form5->ComboBox1->currentIndex(), -1);
     EXPECT_EQ(entries(Form5->ComboBox1), QStringList{title(in)});
@@ -401,10 +401,10 @@ TEST_F(ConnectionsEditor, KeyReleasedOnTheWindowItselfShowsItsCode) {
 TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
     const int a = add(AddKind::And2);
     const int b = add(AddKind::Or2);
-    s.elements[a].x = 40;
-    s.elements[a].y = 40;
-    s.elements[b].x = 200;
-    s.elements[b].y = 120;
+    s.document.edit(a).x = 40;
+    s.document.edit(a).y = 40;
+    s.document.edit(b).x = 200;
+    s.document.edit(b).y = 120;
     openFor(a);
     ASSERT_EQ(Form5->ComboBox1->currentText(), title(a));
 

@@ -96,7 +96,7 @@ TEST_F(Dialogs, RenameRefusalsKeepTheDialogOpen) {
     const int a = add(AddKind::Input);
     add(AddKind::Input);                 // InputPoint2, in use
     const int gone = add(AddKind::And2); // AndElement1, deleted below
-    s.elements[gone].used = false;
+    s.document.edit(gone).used = false;
     struct Case {
         QString typed, message;
     };
@@ -211,7 +211,7 @@ TEST_F(Dialogs, PropertiesShowNameKindCountAndOutput) {
     };
     const int slot = add(AddKind::And2);
     for (const Case& c : cases) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e.type = c.type;
         e.inputCount = c.inputCount;
         e.inverted = c.inverted;

@@ -126,7 +126,7 @@ TEST_F(Wizard, ExtraParametersFollowTheKind) {
         EXPECT_EQ(f.Edit1->text(), "1");
         EXPECT_EQ(enabled(f), (Enabled{false, false, false}));
     });
-    EXPECT_EQ(s.usedCount(), 0);
+    EXPECT_EQ(s.document.usedCount(), 0);
 }
 
 TEST_F(Wizard, OkAddsTheChosenKind) {
@@ -182,7 +182,7 @@ TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
         f.RadioButton6->click();
         f.close();
     });
-    EXPECT_EQ(s.usedCount(), 1);
+    EXPECT_EQ(s.document.usedCount(), 1);
     EXPECT_EQ(s.lastAdded, last);
     EXPECT_EQ(s.history.position(), 1);
 }
@@ -203,7 +203,7 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
         EXPECT_EQ(ui.fake.shown[0].owner, Window::Wizard);
         EXPECT_EQ(ui.fake.shown[0].icon, Icon::Warning);
     }
-    EXPECT_EQ(s.usedCount(), 0);
+    EXPECT_EQ(s.document.usedCount(), 0);
     EXPECT_EQ(s.history.position(), 0);
 
     // Corrected after the warning, the same showing adds the element.

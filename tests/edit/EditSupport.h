@@ -11,11 +11,11 @@ namespace korvane::test {
 // Puts an element of any kind into the lowest free slot, as the wizard would; returns the slot.
 inline int placeElement(State& s, const QString& type, int inputCount, const QString& name,
                         bool inverted = false) {
-    const int slot = s.findFreeSlot();
-    elProp& e = s.elements[slot];
+    const int slot = s.document.findFreeSlot();
+    elProp& e = s.document.edit(slot);
     e.type = type;
     e.name = name;
-    e.id = s.makeElementId();
+    e.id = s.document.makeElementId();
     e.inputCount = inputCount;
     e.hasOutput = type != QStringLiteral("OutputType");
     e.width = s.elementSize(type, true);
@@ -52,7 +52,7 @@ inline bool isPacked(const LinkList& list) {
 // every entry of a used element must also name a used element.
 inline ::testing::AssertionResult wiringConsistent(const State& s, bool noDangling = false) {
     for (int i = 0; i < kMaxElements; ++i) {
-        const elProp& e = s.elements[i];
+        const elProp& e = s.document.edit(i);
         if (!isPacked(e.inputs) || !isPacked(e.outputs))
             return ::testing::AssertionFailure() << "slot " << i << " not packed";
         if (!e.used)
@@ -65,7 +65,7 @@ inline ::testing::AssertionResult wiringConsistent(const State& s, bool noDangli
             if (ids.contains(e.id))
                 return ::testing::AssertionFailure() << "slot " << i << " wired to itself";
             for (const QString& id : ids) {
-                const int p = s.findElementById(id);
+                const int p = s.document.findElementById(id);
                 if (p < 0) {
                     if (noDangling)
                         return ::testing::AssertionFailure()

@@ -3,6 +3,7 @@
 #include "edit/EditSupport.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
+#include "support/EverySlot.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
@@ -22,9 +23,9 @@ struct Clip : ::testing::Test {
     // Pastes and returns the new slot, or -1 when nothing was added.
     int paste(const QString& text) {
         ui.clipboard = text;
-        const int before = s.usedCount();
+        const int before = s.document.usedCount();
         pasteElement(s);
-        if (s.usedCount() == before)
+        if (s.document.usedCount() == before)
             return -1;
         return std::get<AddRecord>(test::lastRecord(s.history)).slot;
     }
@@ -37,7 +38,7 @@ QString lines(const QStringList& l) {
 
 TEST_F(Clip, CopyWritesFiveLinesAndChangesNothing) {
     const int g = addElement(s, AddKind::And2);
-    s.elements[g].value = true;
+    s.document.edit(g).value = true;
     const auto before = s.elements;
     const int pos = s.history.position();
     CopyRemoveElement(s, g, true, false);
@@ -105,7 +106,7 @@ TEST_F(Clip, PasteOfACopyGetsALowFreeNameANewIdAndNoWires) {
     ui.refreshCount = 0;
     const int p = paste(ui.clipboard);
     ASSERT_GE(p, 0);
-    const elProp& e = s.elements[p];
+    const elProp& e = s.document.edit(p);
     EXPECT_EQ(e.name, "AndElement1");
     EXPECT_NE(e.id, id(src));
     EXPECT_EQ(e.id.size(), 20);
@@ -188,7 +189,7 @@ TEST_F(Clip, PasteChecksEveryItem) {
             continue;
         }
         ASSERT_GE(slot, 0) << what;
-        const elProp& e = s.elements[slot];
+        const elProp& e = s.document.edit(slot);
         EXPECT_EQ(e.type, c.items[2]) << what;
         EXPECT_EQ(e.inputCount, c.items[3].toInt()) << what;
         EXPECT_EQ(e.hasOutput, c.hasOutput) << what;
@@ -200,7 +201,7 @@ TEST_F(Clip, PasteChecksEveryItem) {
 }
 
 TEST_F(Clip, PasteIntoAFullTableWarns) {
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e.used = true;
     const int pos = s.history.position();
     ui.clipboard = lines({kClipboardMarker, "G", AndType, "2", "1000"});
@@ -221,8 +222,8 @@ TEST_F(Clip, DeleteRecordsTheElementWithItsWiresAndUnlinksIt) {
     ConnectInput(s, g, a);
     ConnectInput(s, g, b);
     ConnectOutput(s, g, o);
-    s.elements[g].x = 120;
-    s.elements[g].y = 80;
+    s.document.edit(g).x = 120;
+    s.document.edit(g).y = 80;
     const elProp before = s.elements[g];
     ASSERT_EQ(entries(before.inputs), (QStringList{id(a), id(b)}));
     ASSERT_EQ(entries(before.outputs), QStringList{id(o)});
@@ -268,7 +269,7 @@ TEST_F(Clip, RemovingTheSelectedElementClearsTheSelectionOnly) {
 
 TEST_F(Clip, NothingHappensForFreeOrMissingSlots) {
     const int a = addElement(s, AddKind::Input);
-    s.elements[a].used = false;
+    s.document.edit(a).used = false;
     const auto before = s.elements;
     const int pos = s.history.position();
     for (int slot : {-1, a, kMaxElements})

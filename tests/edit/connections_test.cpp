@@ -87,12 +87,12 @@ TEST_F(Wiring, DisconnectingTheFirstOfThreeDriversShiftsTheOthersDown) {
 TEST_F(Wiring, DisconnectRemovesAStoredDuplicateEntirely) {
     const int g = gate(3), a = gate(2, "A"), b = gate(2, "B");
     // As a stored document may hold it: a twice among g's drivers and g twice among a's loads.
-    s.elements[g].inputs[0] = id(a);
-    s.elements[g].inputs[1] = id(b);
-    s.elements[g].inputs[2] = id(a);
-    s.elements[a].outputs[0] = id(g);
-    s.elements[a].outputs[1] = id(g);
-    s.elements[b].outputs[0] = id(g);
+    s.document.edit(g).inputs[0] = id(a);
+    s.document.edit(g).inputs[1] = id(b);
+    s.document.edit(g).inputs[2] = id(a);
+    s.document.edit(a).outputs[0] = id(g);
+    s.document.edit(a).outputs[1] = id(g);
+    s.document.edit(b).outputs[0] = id(g);
 
     DisconnectOutput(s, a, g);
     EXPECT_EQ(inputsOf(g), QStringList{id(b)});
@@ -119,7 +119,7 @@ TEST_F(Wiring, FullInputsAreRefusedByBothCommandsWithTheirOwnMessages) {
 
 TEST_F(Wiring, TheTwoAdmissionChecksCountDanglingEntriesDifferently) {
     const int o = placeElement(s, OutputType, 1, "Lamp"), a = gate(2, "A"), b = gate(2, "B");
-    s.elements[o].inputs[0] = QStringLiteral("gonegonegonegonegone"); // names no element
+    s.document.edit(o).inputs[0] = QStringLiteral("gonegonegonegonegone"); // names no element
     EXPECT_EQ(CountUsedInputs(s, o), 1);
 
     ConnectOutput(s, a, o); // counts every non-empty entry
@@ -135,7 +135,7 @@ TEST_F(Wiring, TheTwoAdmissionChecksCountDanglingEntriesDifferently) {
 
 TEST_F(Wiring, ConnectInputCountsOnlyDriversTheEditorLists) {
     const int g = gate(2), a = gate(2, "A"), b = gate(2, "B"), c = gate(2, "C");
-    s.elements[g].inputs[0] = id(g); // a self entry, as a stored document may hold it
+    s.document.edit(g).inputs[0] = id(g); // a self entry, as a stored document may hold it
     ConnectInput(s, g, a);
     ConnectInput(s, g, b);
     EXPECT_TRUE(ui.shown.empty());
@@ -162,7 +162,7 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
     EXPECT_EQ(s.history.position(), pos);
 
     // Replays bypass the checks but still never write one side only.
-    SetConnection(s, extra, d, true);
+    s.document.connect(d, extra);
     EXPECT_EQ(s.elements, before);
     EXPECT_TRUE(wiringConsistent(s, true));
 
@@ -176,9 +176,9 @@ TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
 TEST_F(Wiring, SetConnectionLeavesBothSidesAloneWhenTheLoadIsFull) {
     const int g = gate(20), a = gate(2, "A");
     for (int i = 0; i < 20; ++i)
-        s.elements[g].inputs[i] = QStringLiteral("dangling%1").arg(i);
+        s.document.edit(g).inputs[i] = QStringLiteral("dangling%1").arg(i);
     const auto before = s.elements;
-    SetConnection(s, g, a, true);
+    s.document.connect(a, g);
     EXPECT_EQ(s.elements, before);
 
     // The editor lists none of those entries, yet the array has no room left.
@@ -190,7 +190,7 @@ TEST_F(Wiring, SetConnectionLeavesBothSidesAloneWhenTheLoadIsFull) {
 
 TEST_F(Wiring, CommandsIgnoreSelfWiresAndFreeSlots) {
     const int a = gate(2, "A"), b = gate(2, "B");
-    s.elements[b].used = false;
+    s.document.edit(b).used = false;
     const auto before = s.elements;
     ConnectInput(s, a, a);
     ConnectOutput(s, a, a);
@@ -213,11 +213,11 @@ TEST_F(Wiring, UnlinkElementLeavesNoPartnerEntryAndKeepsItsOwnLists) {
     ConnectOutput(s, g, l1);
     ConnectOutput(s, g, l2);
     ConnectInput(s, l1, a); // a wire that does not involve g survives
-    s.elements[g].outputs[2] = QStringLiteral("gonegonegonegonegone");
+    s.document.edit(g).outputs[2] = QStringLiteral("gonegonegonegonegone");
     const LinkList ownInputs = s.elements[g].inputs, ownOutputs = s.elements[g].outputs;
 
-    UnlinkElement(s, g);
-    s.elements[g].used = false;
+    s.document.unlink(g);
+    s.document.edit(g).used = false;
     EXPECT_EQ(s.elements[g].inputs, ownInputs);
     EXPECT_EQ(s.elements[g].outputs, ownOutputs);
     for (int p : {a, b, l1, l2}) {
@@ -230,10 +230,10 @@ TEST_F(Wiring, UnlinkElementLeavesNoPartnerEntryAndKeepsItsOwnLists) {
 }
 
 TEST_F(Wiring, PackingCoversEverySlotAndKeepsTheOrder) {
-    s.elements[7].inputs[3] = "x";
-    s.elements[7].inputs[1] = "y";
-    s.elements[499].outputs[19] = "z";
-    PackConnections(s);
+    s.document.edit(7).inputs[3] = "x";
+    s.document.edit(7).inputs[1] = "y";
+    s.document.edit(499).outputs[19] = "z";
+    s.document.packConnections();
     EXPECT_EQ(s.elements[7].inputs[0], "y");
     EXPECT_EQ(s.elements[7].inputs[1], "x");
     EXPECT_EQ(s.elements[499].outputs[0], "z");
@@ -243,7 +243,7 @@ TEST_F(Wiring, PackingCoversEverySlotAndKeepsTheOrder) {
 TEST_F(Wiring, CountUsedInputsCountsAllTwentyEntries) {
     const int g = gate(2);
     for (int i = 0; i < 20; i += 2)
-        s.elements[g].inputs[i] = QString::number(i);
+        s.document.edit(g).inputs[i] = QString::number(i);
     EXPECT_EQ(CountUsedInputs(s, g), 10);
 }
 

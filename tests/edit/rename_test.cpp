@@ -46,7 +46,7 @@ TEST_F(Renaming, EmptyAndTakenNamesAreRefused) {
     expectRefused(" \t\x01 ", "Ошибка. Введите имя!");
     expectRefused("InputPoint2", "Уже есть такое имя!");
     expectRefused("  InputPoint2 ", "Уже есть такое имя!");
-    s.elements[in2].used = false; // deleted, its slot not reused yet
+    s.document.edit(in2).used = false; // deleted, its slot not reused yet
     expectRefused("InputPoint2", "Уже есть такое имя!");
 }
 

@@ -66,7 +66,7 @@ const std::vector<QString> kAwkwardNames = {
 class RandomEditor {
 public:
     explicit RandomEditor(unsigned seed) : rng_(seed) {
-        s.random.seed(seed);
+        s.document.idGenerator().seed(seed);
         ui.wizard = [this] { fillWizard(); };
     }
 
@@ -180,7 +180,7 @@ private:
         const int slot = usedSlot();
         if (slot < 0)
             return;
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         const int x = pick(900) - 100, y = pick(700) - 100;
         s.history.push(MoveRecord{slot, QPoint(e.x, e.y), QPoint(x, y)});
         e.x = x;
@@ -237,7 +237,7 @@ private:
         const QStringList ids = test::entries(input ? s.elements[c].inputs : s.elements[c].outputs);
         if (ids.isEmpty())
             return;
-        const int e = s.findElementById(ids[pick(static_cast<int>(ids.size()))]);
+        const int e = s.document.findElementById(ids[pick(static_cast<int>(ids.size()))]);
         if (input)
             DisconnectInput(s, c, e);
         else

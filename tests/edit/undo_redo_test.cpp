@@ -24,7 +24,7 @@ struct UndoRedo : ::testing::Test {
     QStringList inputsOf(int slot) const { return entries(s.elements[slot].inputs); }
     QStringList outputsOf(int slot) const { return entries(s.elements[slot].outputs); }
     void move(int slot, int x, int y) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         s.history.push(MoveRecord{slot, QPoint(e.x, e.y), QPoint(x, y)});
         e.x = x;
         e.y = y;
@@ -50,7 +50,7 @@ TEST_F(UndoRedo, UndoTwiceRedoTwiceComesBack) {
     const auto after = s.elements;
     undo(s);
     undo(s);
-    EXPECT_EQ(s.usedCount(), 0);
+    EXPECT_EQ(s.document.usedCount(), 0);
     undo(s); // nothing left to undo
     EXPECT_EQ(s.history.position(), 0);
     redo(s);
@@ -77,8 +77,8 @@ TEST_F(UndoRedo, ANewEditDiscardsWhatCouldBeRedone) {
 
 TEST_F(UndoRedo, RenameAndMove) {
     const int a = addElement(s, AddKind::Input);
-    s.elements[a].x = 10;
-    s.elements[a].y = 20;
+    s.document.edit(a).x = 10;
+    s.document.edit(a).y = 20;
     ASSERT_TRUE(confirmRename(s, a, "B"));
     move(a, 110, 60);
     undo(s);
@@ -130,7 +130,7 @@ TEST_F(UndoRedo, EachWiringRecordIsReversedAndReplayed) {
 TEST_F(UndoRedo, WiringRecordsOfVanishedElementsDoNothing) {
     const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
     ConnectInput(s, a, b);
-    s.elements[b].used = false; // gone without a record
+    s.document.edit(b).used = false; // gone without a record
     const auto before = s.elements;
     undo(s);
     EXPECT_EQ(s.elements, before);
@@ -145,13 +145,13 @@ TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
     ConnectInput(s, g, b); // b on input 1, a on input 2
     ConnectInput(s, g, a);
     ConnectOutput(s, g, o);
-    s.elements[g].x = 120;
-    s.elements[g].y = 80;
-    s.elements[g].value = true;
+    s.document.edit(g).x = 120;
+    s.document.edit(g).y = 80;
+    s.document.edit(g).value = true;
     const elProp before = s.elements[g];
 
     CopyRemoveElement(s, g, false, true);
-    s.elements[g].name = "scribbled"; // a free slot's data is not relied upon
+    s.document.edit(g).name = "scribbled"; // a free slot's data is not relied upon
     s.scale = 2;                      // the size follows the scale in force
     s.gateWidth = 50;
     s.gateHeight = 80;
@@ -211,7 +211,7 @@ TEST_F(UndoRedo, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
     CopyRemoveElement(s, a, false, true);
     placeElement(s, OutputType, 1, "Squatter"); // took slot a without a record
     undo(s);
-    const int back = s.findElementById(idA);
+    const int back = s.document.findElementById(idA);
     EXPECT_EQ(back, 2);
     EXPECT_EQ(s.elements[a].name, "Squatter");
     EXPECT_EQ(s.elements[back].name, "InputPoint1");

@@ -30,11 +30,11 @@ inline QString testData(const char* name) {
 // Places an element in `slot` with a fresh random id and returns the slot.
 inline int place(State& s, int slot, const QString& type, const QString& name, int x, int y,
                  int inputCount) {
-    elProp& e = s.elements[std::size_t(slot)];
+    elProp& e = s.document.edit(std::size_t(slot));
     e = elProp{};
     e.used = true;
     e.name = name;
-    e.id = s.makeElementId();
+    e.id = s.document.makeElementId();
     e.type = type;
     e.inputCount = inputCount;
     e.hasOutput = type != OutputType;
@@ -47,8 +47,8 @@ inline int place(State& s, int slot, const QString& type, const QString& name, i
 
 // Wires the output of `driver` to the next free input of `load`, on both sides.
 inline void wire(State& s, int driver, int load) {
-    elProp& d = s.elements[std::size_t(driver)];
-    elProp& l = s.elements[std::size_t(load)];
+    elProp& d = s.document.edit(std::size_t(driver));
+    elProp& l = s.document.edit(std::size_t(load));
     auto freeEntry = [](LinkList& list) -> QString& {
         for (QString& entry : list)
             if (entry.isEmpty())
@@ -66,13 +66,13 @@ inline void buildWiredCircuit(State& s) {
     const int b = place(s, 1, InputType, QStringLiteral("Вход: Б"), 10, 80, 0);
     const int g = place(s, 2, AndType, QStringLiteral("Ёлка-И"), 60, 40, 3);
     place(s, 3, NotType, QStringLiteral("Удалённый"), 1, 2, 1);
-    s.elements[3].used = false;
+    s.document.edit(3).used = false;
     const int x = place(s, 4, XorType, QStringLiteral("Сумма №2"), -15, 300, 2);
     place(s, 5, OrType, QStringLiteral("Старый"), 7, 7, 2);
-    s.elements[5].used = false;
+    s.document.edit(5).used = false;
     const int o = place(s, 6, OutputType, QStringLiteral("Выход"), 200, 40, 1);
-    s.elements[std::size_t(a)].active = true;
-    s.elements[std::size_t(g)].inverted = true;
+    s.document.edit(std::size_t(a)).active = true;
+    s.document.edit(std::size_t(g)).inverted = true;
     wire(s, a, g);
     wire(s, b, g);
     wire(s, a, x);

@@ -10,10 +10,10 @@ namespace korvane::test {
 inline void buildSmallCircuit(State& s) {
     const int in = place(s, 0, InputType, QStringLiteral("Вход"), 10, 20, 0);
     place(s, 1, AndType, QStringLiteral("Удалён"), 0, 0, 2);
-    s.elements[1].used = false;
+    s.document.edit(1).used = false;
     const int inv = place(s, 2, NotType, QStringLiteral("НЕ"), 60, 15, 1);
     const int out = place(s, 5, OutputType, QStringLiteral("Выход"), 120, 20, 1);
-    s.elements[std::size_t(in)].active = true;
+    s.document.edit(std::size_t(in)).active = true;
     wire(s, in, inv);
     wire(s, inv, out);
 }
@@ -21,7 +21,7 @@ inline void buildSmallCircuit(State& s) {
 // The table after loading the small circuit: the elements in slots 0 to 2 with the ids
 // "0" to "2".
 inline void expectSmallCircuitLoaded(const State& s) {
-    ASSERT_EQ(s.usedCount(), 3);
+    ASSERT_EQ(s.document.usedCount(), 3);
     const elProp& in = s.elements[0];
     EXPECT_EQ(in.name, "Вход");
     EXPECT_EQ(in.id, "0");

@@ -262,7 +262,7 @@ TEST_P(BinaryReading, DamagedAndUnusualInputs) {
         EXPECT_EQ(ui.shown[0].text, c.message);
         EXPECT_EQ(ui.shown[0].icon, c.icon);
     }
-    EXPECT_EQ(s.usedCount(), c.used);
+    EXPECT_EQ(s.document.usedCount(), c.used);
     EXPECT_EQ(s.fileFormat, c.fileFormat);
     // The history is emptied only by a good load.
     EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
@@ -283,7 +283,7 @@ TEST(BinaryReadingTruncation, EveryCutInsideARecordIsDamage) {
         EXPECT_FALSE(loadSchemeData(s, whole.left(cut))) << cut;
         ASSERT_EQ(ui.shown.size(), 1u) << cut;
         EXPECT_EQ(ui.shown[0].text, "Ошибка! Поврежденный файл.");
-        EXPECT_EQ(s.usedCount(), 0);
+        EXPECT_EQ(s.document.usedCount(), 0);
     }
 }
 

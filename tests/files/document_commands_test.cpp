@@ -38,7 +38,7 @@ struct Documents : ::testing::Test {
     QString doc = dir.filePath("doc.kvb");
 
     int addInput() {
-        const int slot = s.findFreeSlot();
+        const int slot = s.document.findFreeSlot();
         place(s, slot, InputType, QStringLiteral("Вход%1").arg(slot), 10 * slot, 0, 0);
         return slot;
     }
@@ -81,12 +81,12 @@ TEST_P(SaveQuestion, YesSavesFirstNoGoesOnCancelChangesNothing) {
     EXPECT_EQ(storedCount(doc), a == Answer::Yes ? 2 : 1);
     EXPECT_EQ(wentOn, a != Answer::Cancel);
     if (a == Answer::Cancel) {
-        EXPECT_EQ(s.usedCount(), 2);
+        EXPECT_EQ(s.document.usedCount(), 2);
         EXPECT_EQ(s.fileName, doc);
         EXPECT_EQ(s.caption, title(doc));
         EXPECT_FALSE(lockable(doc)); // still held
     } else {
-        EXPECT_EQ(s.usedCount(), GetParam().emptiesTable ? 0 : 2);
+        EXPECT_EQ(s.document.usedCount(), GetParam().emptiesTable ? 0 : 2);
         EXPECT_TRUE(s.fileName.isEmpty());
         EXPECT_EQ(s.caption, "Korvane");
         EXPECT_TRUE(lockable(doc));
@@ -95,7 +95,7 @@ TEST_P(SaveQuestion, YesSavesFirstNoGoesOnCancelChangesNothing) {
 
 bool runNew(State& s) {
     newDocument(s);
-    return s.usedCount() == 0;
+    return s.document.usedCount() == 0;
 }
 bool runOpen(State& s) {
     auto& ui = static_cast<FakeUi&>(s.ui);
@@ -132,7 +132,7 @@ TEST_F(Documents, YesOnAnUntitledDocumentOffersSaveAsAndGoesOnWhenThatIsCancelle
     ui.answers.push_back(Answer::Yes);
     newDocument(s);
     EXPECT_EQ(ui.saveFilters.size(), 1u);
-    EXPECT_EQ(s.usedCount(), 0);
+    EXPECT_EQ(s.document.usedCount(), 0);
 }
 
 // The selection commands must not act on the freed slot of a selected element.
@@ -169,7 +169,7 @@ TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
     ASSERT_EQ(ui.shown.size(), 4u);
     EXPECT_EQ(ui.shown[1].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[1].text.contains("doc.kvb"));
-    EXPECT_EQ(s.usedCount(), 1);
+    EXPECT_EQ(s.document.usedCount(), 1);
     EXPECT_EQ(s.fileName, doc);
 }
 #endif
@@ -200,7 +200,7 @@ TEST_F(Documents, SaveAsRefusesAnEmptyTable) {
 
 TEST_F(Documents, SaveWritesAnEmptyDocumentOverTheCurrentFile) {
     titledDocument();
-    s.elements[0].used = false;
+    s.document.edit(0).used = false;
     saveDocument(s);
     EXPECT_EQ(readBytes(doc).size(), 10);
     EXPECT_TRUE(ui.shown.empty());
@@ -311,7 +311,7 @@ TEST_F(Documents, OpenHoldsTheFileUntilNew) {
     openDocument(s);
     EXPECT_EQ(s.fileName, doc);
     EXPECT_EQ(s.caption, title(doc));
-    EXPECT_EQ(s.usedCount(), 1);
+    EXPECT_EQ(s.document.usedCount(), 1);
     EXPECT_FALSE(lockable(doc));
 #ifndef _WIN32
     EXPECT_FALSE(lockableFromAnotherProcess(doc));
@@ -329,7 +329,7 @@ TEST_F(Documents, CancelledOpenLeavesAnEmptyUntitledDocumentAndTheHistory) {
     s.history.push(AddRecord{0, {}});
     ui.answers.push_back(Answer::No);
     openDocument(s);
-    EXPECT_EQ(s.usedCount(), 0);
+    EXPECT_EQ(s.document.usedCount(), 0);
     EXPECT_TRUE(s.fileName.isEmpty());
     EXPECT_EQ(s.fileFormat, 0);
     EXPECT_EQ(s.caption, "Korvane");
@@ -376,7 +376,7 @@ TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(ui.shown[0].kind, FakeUi::Shown::Kind::Question);
         EXPECT_TRUE(ui.shown[0].text.startsWith("Нет информации о версии файла."));
         EXPECT_EQ(s.fileName, answer == Answer::Yes ? notes : QString());
-        EXPECT_EQ(s.usedCount(), 0);
+        EXPECT_EQ(s.document.usedCount(), 0);
     }
     EXPECT_EQ(readBytes(notes), text);
 }
@@ -403,11 +403,11 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
         EXPECT_EQ(s.fileName, doc);
         EXPECT_EQ(s.caption, title(doc));
-        EXPECT_EQ(s.usedCount(), 6);
+        EXPECT_EQ(s.document.usedCount(), 6);
         EXPECT_TRUE(lockable(doc, LockedFile::Mode::Read)); // others may read it meanwhile
         EXPECT_FALSE(lockable(doc, LockedFile::Mode::ReadWrite));
 
-        s.elements[0].x += 10;
+        s.document.edit(0).x += 10;
         saveDocument(s);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].icon, Icon::Error);

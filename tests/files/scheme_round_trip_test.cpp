@@ -57,7 +57,7 @@ TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
     EXPECT_EQ(s.fileFormat, GetParam().fileFormat);
     EXPECT_EQ(s.history.position(), 0);
     EXPECT_EQ(s.history.size(), 0);
-    ASSERT_EQ(s.usedCount(), int(before.size()));
+    ASSERT_EQ(s.document.usedCount(), int(before.size()));
     for (std::size_t k = 0; k < before.size(); ++k) {
         SCOPED_TRACE(before[k].name.toStdString());
         elProp expected = before[k];
@@ -75,10 +75,10 @@ TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
 TEST_P(RoundTrip, ReferenceToAnElementNotInUseIsLeftOut) {
     const int a = place(s, 0, InputType, "a", 0, 0, 0);
     const int g = place(s, 1, AndType, "g", 50, 0, 2);
-    s.elements[std::size_t(g)].inputs[0] = "no-such-element";
-    s.elements[std::size_t(g)].inputs[1] = s.elements[std::size_t(a)].id;
-    s.elements[std::size_t(a)].outputs[0] = s.elements[std::size_t(g)].id;
-    s.elements[std::size_t(a)].outputs[1] = s.elements[std::size_t(a)].id + "x";
+    s.document.edit(std::size_t(g)).inputs[0] = "no-such-element";
+    s.document.edit(std::size_t(g)).inputs[1] = s.elements[std::size_t(a)].id;
+    s.document.edit(std::size_t(a)).outputs[0] = s.elements[std::size_t(g)].id;
+    s.document.edit(std::size_t(a)).outputs[1] = s.elements[std::size_t(a)].id + "x";
 
     saveAndReopen();
 
@@ -92,8 +92,8 @@ TEST_P(RoundTrip, ReferenceToAnElementNotInUseIsLeftOut) {
 TEST_P(RoundTrip, FreeInputBeforeADrivenOneClosesUp) {
     const int x = place(s, 0, InputType, "x", 0, 0, 0);
     const int g = place(s, 1, AndType, "g", 50, 0, 2);
-    s.elements[std::size_t(g)].inputs[1] = s.elements[std::size_t(x)].id;
-    s.elements[std::size_t(x)].outputs[0] = s.elements[std::size_t(g)].id;
+    s.document.edit(std::size_t(g)).inputs[1] = s.elements[std::size_t(x)].id;
+    s.document.edit(std::size_t(x)).outputs[0] = s.elements[std::size_t(g)].id;
 
     saveAndReopen();
 

@@ -113,7 +113,7 @@ std::vector<Case> cases() {
          {},
          1,
          [](const State& s) {
-             const elProp& e = s.elements[0];
+             const elProp& e = s.document.edit(0);
              EXPECT_EQ(e.name, "Q");
              EXPECT_EQ(e.id, "9");
              EXPECT_EQ(e.type, "XorType");
@@ -168,7 +168,7 @@ std::vector<Case> cases() {
          {},
          1,
          [](const State& s) {
-             const elProp& e = s.elements[0];
+             const elProp& e = s.document.edit(0);
              EXPECT_EQ(e.inputCount, 0);
              EXPECT_EQ(e.x, 0);
              EXPECT_EQ(e.y, -12);
@@ -335,7 +335,7 @@ TEST_P(TextReading, DamagedAndUnusualInputs) {
     for (const auto& m : ui.shown)
         shown.push_back(m.text);
     EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(s.usedCount(), c.used);
+    EXPECT_EQ(s.document.usedCount(), c.used);
     EXPECT_EQ(s.fileFormat, 2);
     EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
     c.check(s);
@@ -366,16 +366,16 @@ TEST(TextReadingSlots, LineStartsFromAnEmptyRecord) {
     FakeUi ui;
     State s{ui};
     place(s, 0, AndType, "old", 70, 80, 2);
-    s.elements[0].active = true;
-    s.elements[0].used = false;
+    s.document.edit(0).active = true;
+    s.document.edit(0).used = false;
     ASSERT_TRUE(readTextScheme(s, "@Ver:1;\r\n0x1:n;0x3:OrType;\r\n0x1:kindless;"));
-    const elProp& e = s.elements[0];
+    const elProp& e = s.document.edit(0);
     EXPECT_EQ(e.name, "n");
     EXPECT_EQ(e.type, "OrType");
     EXPECT_EQ(e.x, 0);
     EXPECT_EQ(e.id, "");
     EXPECT_FALSE(e.active);
-    EXPECT_EQ(s.usedCount(), 1);
+    EXPECT_EQ(s.document.usedCount(), 1);
 }
 
 TEST(TextVersionNumber, Lines) {
@@ -452,7 +452,7 @@ TEST_F(TextFile, ForeignTextFileIsNotOpenedBlindly) {
 TEST_F(TextFile, ElementLineOfTwoInputAndGate) {
     for (int k = 0; k < 4; ++k)
         place(s, k, k == 2 ? AndType : InputType, QStringLiteral("e%1").arg(k), 0, 0, 0);
-    elProp& g = s.elements[2];
+    elProp& g = s.document.edit(2);
     g.name = "AndElement1";
     g.inputCount = 2;
     g.x = 120;

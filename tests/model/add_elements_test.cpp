@@ -1,5 +1,6 @@
 #include "model/AddElements.h"
 #include "model/Kinds.h"
+#include "support/EverySlot.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
@@ -32,10 +33,10 @@ TEST_F(Adding, EachCommandFillsTheSlotAsItsKindRequires) {
     };
     int slot = 0;
     for (const Case& c : cases) {
-        s.elements[slot].inverted = true; // left by an earlier occupant
-        s.elements[slot].active = true;
+        s.document.edit(slot).inverted = true; // left by an earlier occupant
+        s.document.edit(slot).active = true;
         ASSERT_EQ(addElement(s, c.kind), slot);
-        const elProp& e = s.elements[slot];
+        const elProp& e = s.document.edit(slot);
         EXPECT_TRUE(e.used);
         EXPECT_EQ(e.type, c.type);
         EXPECT_EQ(e.name, c.name);
@@ -61,15 +62,15 @@ TEST_F(Adding, NamesFillGapsAndSlotsAreReused) {
     for (int i = 0; i < 3; ++i)
         addElement(s, AddKind::Input);
     EXPECT_EQ(s.elements[2].name, "InputPoint3");
-    s.elements[1].used = false; // InputPoint2 deleted
+    s.document.edit(1).used = false; // InputPoint2 deleted
     EXPECT_EQ(addElement(s, AddKind::Input), 1);
     EXPECT_EQ(s.elements[1].name, "InputPoint2");
-    EXPECT_EQ(s.usedCount(), 3);
+    EXPECT_EQ(s.document.usedCount(), 3);
 }
 
 TEST_F(Adding, FullTableRefusesEveryAddCommand) {
     addElement(s, AddKind::And2);
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e.used = true;
     const int pos = s.history.position();
     for (AddKind k : {AddKind::Input, AddKind::Output, AddKind::And2, AddKind::Or2, AddKind::Not})
@@ -97,12 +98,12 @@ TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
     EXPECT_EQ(s.lastAdded.name, "AndElement1");
     EXPECT_EQ(ui.refreshCount, 1); // the repeat does not refresh the editor
 
-    s.elements[0].used = false; // AndElement1 deleted
+    s.document.edit(0).used = false; // AndElement1 deleted
     EXPECT_EQ(repeatLastAdded(s), 0);
     EXPECT_EQ(s.elements[0].name, "AndElement1");
 
     // After "Новый" the copy survives and is numbered against the empty table.
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e.used = false;
     EXPECT_EQ(repeatLastAdded(s), 0);
     EXPECT_EQ(s.elements[0].name, "AndElement1");
@@ -118,7 +119,7 @@ TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
         s.wizardElement.inverted = true;
     };
     ASSERT_EQ(addFromWizard(s), 0);
-    const elProp& e = s.elements[0];
+    const elProp& e = s.document.edit(0);
     EXPECT_EQ(e.name, "AndElement1");
     EXPECT_EQ(e.inputCount, 5);
     EXPECT_TRUE(e.inverted);

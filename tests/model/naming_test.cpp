@@ -1,5 +1,6 @@
 #include "model/Kinds.h"
 #include "model/State.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 
 #include <QRegularExpression>
@@ -13,12 +14,12 @@ struct Naming : ::testing::Test {
     State s{ui};
 
     void use(int slot, const QString& name) {
-        s.elements[slot].used = true;
-        s.elements[slot].name = name;
+        s.document.edit(slot).used = true;
+        s.document.edit(slot).name = name;
     }
     void free(int slot, const QString& name) {
-        s.elements[slot].used = false;
-        s.elements[slot].name = name;
+        s.document.edit(slot).used = false;
+        s.document.edit(slot).name = name;
     }
 };
 
@@ -63,36 +64,37 @@ TEST_F(Naming, UniqueNameTable) {
         State st(u);
         int slot = 0;
         for (const char* n : c.inUse) {
-            st.elements[slot].used = true;
-            st.elements[slot++].name = QString::fromUtf8(n);
+            st.document.edit(slot).used = true;
+            st.document.edit(slot++).name = QString::fromUtf8(n);
         }
         for (const char* n : c.freeSlots)
-            st.elements[slot++].name = QString::fromUtf8(n);
-        EXPECT_EQ(st.uniqueName(QString::fromUtf8(c.proposed)), QString::fromUtf8(c.expected))
+            st.document.edit(slot++).name = QString::fromUtf8(n);
+        EXPECT_EQ(st.document.uniqueName(QString::fromUtf8(c.proposed)),
+                  QString::fromUtf8(c.expected))
             << c.label;
     }
 }
 
 TEST_F(Naming, EmptyProposedNameBecomesAnIdentifier) {
-    const QString name = s.uniqueName(QString());
+    const QString name = s.document.uniqueName(QString());
     EXPECT_EQ(name.size(), 20);
 }
 
 TEST_F(Naming, NextNameNumberFillsGapsAndIgnoresFreeSlots) {
-    EXPECT_EQ(s.nextNameNumber("InputPoint"), 1);
+    EXPECT_EQ(s.document.nextNameNumber("InputPoint"), 1);
     use(0, "InputPoint1");
     use(1, "InputPoint3");
-    EXPECT_EQ(s.nextNameNumber("InputPoint"), 2);
+    EXPECT_EQ(s.document.nextNameNumber("InputPoint"), 2);
     free(0, "InputPoint1");
-    EXPECT_EQ(s.nextNameNumber("InputPoint"), 1);
-    EXPECT_EQ(s.nextNameNumber(QString()), 1);
+    EXPECT_EQ(s.document.nextNameNumber("InputPoint"), 1);
+    EXPECT_EQ(s.document.nextNameNumber(QString()), 1);
 }
 
 TEST_F(Naming, IdentifiersUseTheAlphabetAndNeverRepeatAFreeSlotsId) {
     const QRegularExpression alphabet(QStringLiteral("^[0-9qwertyuiopasdfghjklzxcvbnm]{20}$"));
     int zeros = 0, ones = 0;
     for (int i = 0; i < 2000; ++i) {
-        const QString id = s.makeElementId();
+        const QString id = s.document.makeElementId();
         ASSERT_TRUE(alphabet.match(id).hasMatch()) << id.toStdString();
         zeros += static_cast<int>(id.count(QLatin1Char('0')));
         ones += static_cast<int>(id.count(QLatin1Char('1')));
@@ -102,43 +104,43 @@ TEST_F(Naming, IdentifiersUseTheAlphabetAndNeverRepeatAFreeSlotsId) {
     EXPECT_LT(zeros, ones * 5 / 2);
 
     // With the generator replayed, the first candidate equals a free slot's id: it is skipped.
-    std::mt19937 replay = s.random;
-    const QString first = s.makeElementId();
-    s.random = replay;
-    s.elements[7].id = first; // slot 7 is free
-    EXPECT_NE(s.makeElementId(), first);
-    s.random = replay;
-    s.elements[7].used = true; // ids of used slots are not compared
-    EXPECT_EQ(s.makeElementId(), first);
+    std::mt19937 replay = s.document.idGenerator();
+    const QString first = s.document.makeElementId();
+    s.document.idGenerator() = replay;
+    s.document.edit(7).id = first; // slot 7 is free
+    EXPECT_NE(s.document.makeElementId(), first);
+    s.document.idGenerator() = replay;
+    s.document.edit(7).used = true; // ids of used slots are not compared
+    EXPECT_EQ(s.document.makeElementId(), first);
 }
 
 TEST_F(Naming, FindFreeSlotPreparesTheLowestFreeSlot) {
     use(1, "A1");
-    s.elements[0].inputs[3] = "x";
-    s.elements[0].outputs[0] = "y";
-    s.elements[0].value = true;
-    s.elements[0].name = "Old";
-    s.elements[2].inputs[0] = "keep";
-    EXPECT_EQ(s.findFreeSlot(), 0);
+    s.document.edit(0).inputs[3] = "x";
+    s.document.edit(0).outputs[0] = "y";
+    s.document.edit(0).value = true;
+    s.document.edit(0).name = "Old";
+    s.document.edit(2).inputs[0] = "keep";
+    EXPECT_EQ(s.document.findFreeSlot(), 0);
     EXPECT_TRUE(s.elements[0].inputs[3].isEmpty());
     EXPECT_TRUE(s.elements[0].outputs[0].isEmpty());
     EXPECT_FALSE(s.elements[0].value);
     EXPECT_EQ(s.elements[0].name, "Old");
     EXPECT_EQ(s.elements[2].inputs[0], "keep");
 
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e.used = true;
-    EXPECT_EQ(s.findFreeSlot(), -1);
+    EXPECT_EQ(s.document.findFreeSlot(), -1);
 }
 
 TEST_F(Naming, FindElementByIdSkipsFreeSlots) {
-    s.elements[3].id = "abc";
-    EXPECT_EQ(s.findElementById("abc"), -1);
-    s.elements[3].used = true;
-    s.elements[5].used = true;
-    s.elements[5].id = "abc";
-    EXPECT_EQ(s.findElementById("abc"), 3);
-    EXPECT_EQ(s.findElementById(""), -1);
+    s.document.edit(3).id = "abc";
+    EXPECT_EQ(s.document.findElementById("abc"), -1);
+    s.document.edit(3).used = true;
+    s.document.edit(5).used = true;
+    s.document.edit(5).id = "abc";
+    EXPECT_EQ(s.document.findElementById("abc"), 3);
+    EXPECT_EQ(s.document.findElementById(""), -1);
 }
 
 TEST_F(Naming, ElementSizeFollowsTheKind) {

@@ -4,6 +4,7 @@
 #include "model/Kinds.h"
 #include "model/State.h"
 #include "sim/RowEvaluator.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "view/Evaluation.h"
 
@@ -25,7 +26,7 @@ bool referenceLevel(const State& s, const QString& id) {
 // Returns whether a level changed.
 bool referencePass(State& s) {
     bool changed = false;
-    for (elProp& e : s.elements) {
+    for (elProp& e : test::everySlot(s.document)) {
         if (!e.used)
             continue;
         const bool before = e.value;
@@ -69,7 +70,7 @@ struct Shape {
 
 // Fills up to 60 of the first 70 order, in random order, and wires them randomly.
 void randomDocument(State& s, std::mt19937& rng, Shape shape) {
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e = elProp{};
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
     std::vector<int> order;
@@ -78,7 +79,7 @@ void randomDocument(State& s, std::mt19937& rng, Shape shape) {
     std::shuffle(order.begin(), order.end(), rng);
     order.resize(std::size_t(10 + rng() % 50)); // random order is the signal order
     for (const int slot : order) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e.used = true;
         e.type = kinds[rng() % 6];
         e.id = QStringLiteral("id%1").arg(slot);
@@ -96,12 +97,12 @@ void randomDocument(State& s, std::mt19937& rng, Shape shape) {
     }
     // A freed slot keeps its id: naming it is a dangling id.
     for (int i = 70; i < 75; ++i)
-        s.elements[i].id = QStringLiteral("id%1").arg(i);
+        s.document.edit(i).id = QStringLiteral("id%1").arg(i);
     if (shape.damaged && order.size() > 3 && rng() % 2)
-        s.elements[order[1]].id = s.elements[order[2]].id; // two elements share an id
+        s.document.edit(order[1]).id = s.elements[order[2]].id; // two elements share an id
 
     for (std::size_t n = 0; n < order.size(); ++n) {
-        elProp& e = s.elements[order[n]];
+        elProp& e = s.document.edit(order[n]);
         for (int k = 0; k < 8; ++k) {
             const unsigned r = rng() % 10;
             if (r < 2)
@@ -121,7 +122,7 @@ void randomDocument(State& s, std::mt19937& rng, Shape shape) {
 
 void copyTable(const State& from, State& to) {
     for (int i = 0; i < kMaxElements; ++i)
-        to.elements[i] = from.elements[i];
+        to.document.edit(i) = from.elements[i];
 }
 
 std::vector<int> slotsOfKind(const State& s, const QString& type) {
@@ -149,8 +150,8 @@ TEST_F(CompiledNetlist, EveryPassGivesTheLevelsOfTheTableScan) {
         for (int pass = 0; pass < 40; ++pass) {
             if (pass % 7 == 6 && !inputs.empty()) { // the user flips a switch
                 const int slot = inputs[rng() % inputs.size()];
-                s.elements[slot].active = !s.elements[slot].active;
-                reference.elements[slot].active = s.elements[slot].active;
+                s.document.edit(slot).active = !s.elements[slot].active;
+                reference.document.edit(slot).active = s.elements[slot].active;
                 quietNext = false;
             }
             const PassResult result = EvaluationPass(s, cache);
@@ -198,12 +199,12 @@ TEST_F(CompiledNetlist, RowsGiveTheLevelsOfSettlingRowAfterRow) {
             for (int row = 0; row < rows; ++row) {
                 const std::uint64_t bit = std::uint64_t(1) << row;
                 for (std::size_t k = 0; k < inputs.size(); ++k)
-                    reference.elements[inputs[k]].active = (batch.inputs[k] & bit) != 0;
+                    reference.document.edit(inputs[k]).active = (batch.inputs[k] & bit) != 0;
                 const bool settled = referenceSettle(reference, kMaxPasses);
                 ASSERT_EQ((batch.unsettled & bit) == 0, settled)
                     << "seed " << seed << " row " << row;
                 for (std::size_t k = 0; k < outputs.size(); ++k) {
-                    const elProp& e = reference.elements[outputs[k]];
+                    const elProp& e = reference.document.edit(outputs[k]);
                     ASSERT_EQ((batch.outputs[k] & bit) != 0,
                               e.type == InputType ? e.active : e.value)
                         << "seed " << seed << " row " << row << " slot " << outputs[k];

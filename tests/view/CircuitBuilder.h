@@ -14,7 +14,7 @@ public:
     explicit CircuitBuilder(State& s) : s_(s) {}
 
     elProp& place(int slot, const QString& type, int x = 0, int y = 0, int inputCount = -1) {
-        elProp& e = s_.elements[slot];
+        elProp& e = s_.document.edit(slot);
         e = elProp{};
         e.used = true;
         e.type = type;
@@ -31,8 +31,8 @@ public:
 
     // Driver feeds input `input` of load; the driver's output list stays packed.
     void wire(int driver, int load, int input) {
-        s_.elements[load].inputs[input] = s_.elements[driver].id;
-        for (QString& out : s_.elements[driver].outputs) {
+        s_.document.edit(load).inputs[input] = s_.elements[driver].id;
+        for (QString& out : s_.document.edit(driver).outputs) {
             if (out.isEmpty()) {
                 out = s_.elements[load].id;
                 return;

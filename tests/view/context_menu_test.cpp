@@ -45,7 +45,7 @@ TEST_F(ContextMenu, ElementMenuStartsWithTheSwitchOnlyForInputPoints) {
     };
     for (const Case& c : cases) {
         const int slot = add(c.kind);
-        s.elements[slot].active = c.active;
+        s.document.edit(slot).active = c.active;
         std::vector<MenuItemSpec> expected;
         if (!c.first.isEmpty())
             expected.push_back({c.first, "", 1});
@@ -137,7 +137,7 @@ TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
 
 TEST_F(ContextMenu, ElementCommandsOnAFreedSlotDoNothing) {
     const int gate = add(AddKind::And2);
-    s.elements[gate].used = false;
+    s.document.edit(gate).used = false;
     s.contextMenuId = gate;
     for (int tag : {1, 2, 5, 7})
         runContextItem(s, tag);
@@ -157,9 +157,9 @@ TEST_F(ContextMenu, EmptySpaceTagsRunTheAddCommands) {
     };
     ui.cursor = QPoint(250, 300); // inside the window: the element goes where the pointer is
     for (const Case& c : cases) {
-        const int before = s.usedCount();
+        const int before = s.document.usedCount();
         runContextItem(s, c.tag);
-        ASSERT_EQ(s.usedCount(), before + 1) << c.tag;
+        ASSERT_EQ(s.document.usedCount(), before + 1) << c.tag;
         const int slot = before; // slots fill from 0
         EXPECT_EQ(s.elements[slot].name, c.name) << c.tag;
         EXPECT_EQ(s.elements[slot].x, s.placeAtPointer(s.elements[slot].width, true));
@@ -182,7 +182,7 @@ TEST_F(ContextMenu, WizardTagRunsTheWizard) {
 
     ui.wizard = nullptr; // cancelled
     runContextItem(s, 105);
-    EXPECT_EQ(s.usedCount(), 1);
+    EXPECT_EQ(s.document.usedCount(), 1);
 }
 
 TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
@@ -219,10 +219,10 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
 TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
     const int low = add(AddKind::Input);
     const int high = add(AddKind::And2);
-    s.elements[low].x = 10;
-    s.elements[low].y = 10; // 25 x 25
-    s.elements[high].x = 20;
-    s.elements[high].y = 20; // 25 x 40, overlapping the input point
+    s.document.edit(low).x = 10;
+    s.document.edit(low).y = 10; // 25 x 25
+    s.document.edit(high).x = 20;
+    s.document.edit(high).y = 20; // 25 x 40, overlapping the input point
     s.selectedIndex = high;
     s.EnableSelectionCommands(true);
 
@@ -241,8 +241,8 @@ TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
 
 TEST_F(ContextMenu, AnOpenedMenuSuppressesHoverUntilTheNextPress) {
     const int in = add(AddKind::Input);
-    s.elements[in].x = 10;
-    s.elements[in].y = 10;
+    s.document.edit(in).x = 10;
+    s.document.edit(in).y = 10;
     contextMenuAboutToShow(s); // then dismissed with Escape: no tag runs
     pointerMoved(s, 20, 20, QPoint(120, 120));
     EXPECT_FALSE(ui.showInfoEnabled);

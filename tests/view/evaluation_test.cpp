@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "view/Evaluation.h"
 
@@ -61,7 +62,7 @@ const std::vector<RuleCase> kRuleCases = {
 TEST_F(Evaluation, EachKindFollowsItsRule) {
     for (const RuleCase& c : kRuleCases) {
         SCOPED_TRACE(c.what);
-        for (elProp& e : s.elements)
+        for (elProp& e : test::everySlot(s.document))
             e.used = false;
         elProp& gate = build.place(kGate, c.type);
         gate.inputCount = c.inputCount;
@@ -86,8 +87,8 @@ TEST_F(Evaluation, AnIdNamingNoElementInUseReadsAsZero) {
     build.wire(0, 1, 0);
     build.wire(0, 2, 0);
     build.wire(0, 3, 0);
-    s.elements[3].inputs[1] = QStringLiteral("nosuchelement0000000");
-    s.elements[0].used = false; // deleted: its free slot still holds the id and the level
+    s.document.edit(3).inputs[1] = QStringLiteral("nosuchelement0000000");
+    s.document.edit(0).used = false; // deleted: its free slot still holds the id and the level
     CalculateSignals(s);
     EXPECT_TRUE(s.elements[1].value);
     EXPECT_FALSE(s.elements[2].value);
@@ -102,7 +103,7 @@ TEST_F(Evaluation, GatesAndOutputPointsDriveWithTheirValue) {
     build.wire(0, 1, 0);
     build.wire(1, 2, 0);
     // Nothing normally hangs on an output point, but its value is a level like any other.
-    s.elements[3].inputs[0] = s.elements[2].id;
+    s.document.edit(3).inputs[0] = s.elements[2].id;
     CalculateSignals(s);
     EXPECT_FALSE(s.elements[1].value);
     EXPECT_FALSE(s.elements[2].value);
@@ -112,15 +113,15 @@ TEST_F(Evaluation, GatesAndOutputPointsDriveWithTheirValue) {
 TEST_F(Evaluation, RepeatedIdsReadTheLowestUsedSlot) {
     build.place(2, InputType).active = false;
     build.place(5, InputType).active = true;
-    s.elements[5].id = s.elements[2].id;
+    s.document.edit(5).id = s.elements[2].id;
     build.place(9, OutputType);
     build.wire(2, 9, 0);
     CalculateSignals(s);
     EXPECT_FALSE(s.elements[9].value);
-    s.elements[2].used = false;
+    s.document.edit(2).used = false;
     CalculateSignals(s);
     EXPECT_TRUE(s.elements[9].value);
-    s.elements[2].used = true;
+    s.document.edit(2).used = true;
     CalculateSignals(s);
     EXPECT_FALSE(s.elements[9].value);
 }
@@ -179,7 +180,7 @@ TEST_F(Evaluation, OutputFollowsADriverInALowerSlotAtOnceAndInAHigherSlotOnePass
     EXPECT_FALSE(s.elements[1].value);
     EXPECT_FALSE(s.elements[2].value) << "reads NOT's level from before the pass";
     EXPECT_TRUE(s.elements[3].value);
-    s.elements[0].active = true;
+    s.document.edit(0).active = true;
     CalculateSignals(s);
     EXPECT_TRUE(s.elements[1].value);
     EXPECT_TRUE(s.elements[2].value);
@@ -208,7 +209,7 @@ TEST_F(Evaluation, CrossCoupledNegatedGatesHoldTheirState) {
     build.wire(3, 2, 1);
     build.wire(1, 3, 0);
     build.wire(2, 3, 1);
-    s.elements[2].value = true;
+    s.document.edit(2).value = true;
     for (int tick = 0; tick < 3; ++tick) {
         CalculateSignals(s);
         EXPECT_TRUE(s.elements[2].value);
@@ -218,23 +219,23 @@ TEST_F(Evaluation, CrossCoupledNegatedGatesHoldTheirState) {
 
 TEST_F(Evaluation, GetValueByIdReadsActiveOfInputPointsAndValueOfOthers) {
     build.place(0, InputType).active = true;
-    s.elements[0].value = false;
+    s.document.edit(0).value = false;
     build.place(1, AndType).value = true;
-    s.elements[1].active = false;
+    s.document.edit(1).active = false;
     build.place(2, OutputType).value = false;
-    s.elements[2].active = true;
+    s.document.edit(2).active = true;
     EXPECT_TRUE(GetValueById(s, s.elements[0].id));
     EXPECT_TRUE(GetValueById(s, s.elements[1].id));
     EXPECT_FALSE(GetValueById(s, s.elements[2].id));
     EXPECT_FALSE(GetValueById(s, QString()));
     EXPECT_FALSE(GetValueById(s, QStringLiteral("nosuchelement0000000")));
-    s.elements[1].used = false;
+    s.document.edit(1).used = false;
     EXPECT_FALSE(GetValueById(s, s.elements[1].id));
 }
 
 // The rules written as plainly as possible, each level found by a linear first-match lookup.
 void referencePass(State& s) {
-    for (elProp& e : s.elements) {
+    for (elProp& e : test::everySlot(s.document)) {
         if (!e.used)
             continue;
         const int n = std::min(std::max(e.inputCount, 0), kMaxLinks);
@@ -278,7 +279,7 @@ public:
         const int a = pick(kSlots);
         const int b = pick(kSlots);
         const int k = pick(4);
-        elProp& e = s.elements[a];
+        elProp& e = s.document.edit(a);
         static const QString kinds[] = {
             InputType, OutputType, AndType, OrType, NotType, XorType, QStringLiteral("Other")};
         switch (pick(12)) {
@@ -312,7 +313,7 @@ public:
                 e.id[e.id.size() - 1] = QLatin1Char('q');
             break;
         case 9:
-            std::swap(s.elements[a], s.elements[b]);
+            std::swap(s.document.edit(a), s.document.edit(b));
             break;
         case 10:
             e.inverted = !e.inverted;
@@ -353,8 +354,8 @@ TEST_F(Evaluation, GivesExactlyTheResultsOfLinearLookupsWhateverIsEditedBetweenP
     NetlistCache netlist;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         for (int i = 0; i < kMaxElements; ++i) {
-            s.elements[i] = elProp{};
-            reference.elements[i] = elProp{};
+            s.document.edit(i) = elProp{};
+            reference.document.edit(i) = elProp{};
         }
         seedTable(s, seed);
         seedTable(reference, seed);

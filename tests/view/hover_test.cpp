@@ -13,7 +13,7 @@ struct Hover : ::testing::Test {
     State s{ui};
 
     elProp& place(int slot, const QString& type, int x, int y) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e.used = true;
         e.type = type;
         e.name = QStringLiteral("E%1").arg(slot);

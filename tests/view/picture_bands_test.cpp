@@ -28,7 +28,7 @@ struct Bands : ::testing::Test {
         build.place(3, NotType, 220, 100);
         build.place(4, XorType, 320, 30);
         build.place(5, OutputType, 420, 140);
-        s.elements[0].active = 1;
+        s.document.edit(0).active = 1;
         build.wire(0, 2, 0);
         build.wire(1, 2, 1);
         build.wire(2, 3, 0);

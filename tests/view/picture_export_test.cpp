@@ -23,7 +23,7 @@ struct Export : ::testing::Test {
     QTemporaryDir dir;
 
     elProp& place(int slot, const QString& type, int x, int y) {
-        elProp& e = s.elements[slot];
+        elProp& e = s.document.edit(slot);
         e.used = true;
         e.type = type;
         e.name = QStringLiteral("E%1").arg(slot);
@@ -65,7 +65,7 @@ TEST_F(Export, CropTable) {
         State st(u);
         int slot = 0;
         for (QPoint p : c.at) {
-            elProp& e = st.elements[slot++];
+            elProp& e = st.document.edit(slot++);
             e.used = true;
             e.x = p.x();
             e.y = p.y();
@@ -239,10 +239,10 @@ TEST_F(Export, SvgIsVectorsAndLooksLikeTheBitmap) {
     place(1, AndType, 120, 40).inverted = true;
     place(2, XorType, 220, 100);
     place(3, OutputType, 320, 60);
-    s.elements[0].outputs[0] = s.elements[1].id;
-    s.elements[1].inputs[0] = s.elements[0].id;
-    s.elements[1].outputs[0] = s.elements[3].id;
-    s.elements[3].inputs[0] = s.elements[1].id;
+    s.document.edit(0).outputs[0] = s.elements[1].id;
+    s.document.edit(1).inputs[0] = s.elements[0].id;
+    s.document.edit(1).outputs[0] = s.elements[3].id;
+    s.document.edit(3).inputs[0] = s.elements[1].id;
     s.connectionStyle = 1; // one slanted wire among the right-angled ones
     const QString bmp = dir.filePath("p.bmp");
     const QString svg = dir.filePath("p.svg");

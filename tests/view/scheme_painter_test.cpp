@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "view/paint/SchemePainter.h"
 
@@ -73,10 +74,10 @@ TEST_F(Painting, NegationCircleOnlyWhereTheKindAllowsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.type + (c.inverted ? " inverted" : "")).toStdString());
-        for (elProp& e : s.elements)
+        for (elProp& e : test::everySlot(s.document))
             e.used = false;
         build.place(0, c.type, 100, 100).inverted = c.inverted;
-        const elProp& e = s.elements[0];
+        const elProp& e = s.document.edit(0);
         const QImage image = paint();
         // r = (h / 4) / 2: the circle reaches r pixels right of the right edge, whose outline
         // ends one pixel right of it.
@@ -145,7 +146,7 @@ TEST_F(Painting, WiresFollowTheStyle) {
 
 TEST_F(Painting, WireToAnIdNamingNoElementIsSkipped) {
     build.place(0, AndType, 0, 0);
-    s.elements[0].outputs[0] = QStringLiteral("nosuchelement0000000");
+    s.document.edit(0).outputs[0] = QStringLiteral("nosuchelement0000000");
     EXPECT_FALSE(inkInRow(paint(), 20, 28, 600));
 }
 
@@ -153,8 +154,8 @@ TEST_F(Painting, LevelTextsShowTheLevel) {
     build.place(0, InputType, 100, 100);
     build.place(1, OutputType, 200, 100);
     const QImage zeros = paint();
-    s.elements[0].active = true;
-    s.elements[1].value = true;
+    s.document.edit(0).active = true;
+    s.document.edit(1).value = true;
     const QImage ones = paint();
     EXPECT_NE(zeros.copy(100, 100, 26, 26), ones.copy(100, 100, 26, 26));
     EXPECT_NE(zeros.copy(200, 100, 26, 26), ones.copy(200, 100, 26, 26));
@@ -164,8 +165,8 @@ TEST_F(Painting, LevelTextsShowTheLevel) {
 
 TEST_F(Painting, UnknownKindDrawsNoShapeButKeepsItsWires) {
     build.place(0, QStringLiteral("Gate"), 0, 0);
-    s.elements[0].width = 25;
-    s.elements[0].height = 40;
+    s.document.edit(0).width = 25;
+    s.document.edit(0).height = 40;
     build.place(1, AndType, 100, 0);
     build.wire(0, 1, 0);
     const QImage image = paint();
@@ -333,14 +334,14 @@ TEST_F(Painting, RatioTwoDrawsCirclesTextsAndSlantedLinesFinerThanPixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (elProp& e : s.elements)
+        for (elProp& e : test::everySlot(s.document))
             e.used = false;
         build.place(0, c.type, 100, 100).inverted = c.inverted;
         EXPECT_FALSE(finerThanDoubled(paint().scaled(1390, 1054), c.box)) << "the check itself";
         EXPECT_TRUE(finerThanDoubled(paintAt(s, 2), c.box));
     }
 
-    for (elProp& e : s.elements)
+    for (elProp& e : test::everySlot(s.document))
         e.used = false;
     build.place(0, AndType, 0, 0);
     build.place(1, AndType, 100, 50);

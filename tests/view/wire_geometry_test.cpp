@@ -94,11 +94,11 @@ TEST_F(Wires, ClosePairDrivingEachOtherCrossesTheGapWithASlantedSegment) {
               (Points{{125, 220}, {137, 220}, {137, 200}, {88, 140}, {88, 120}, {100, 120}}));
 
     // Too far apart sideways for the pair rule: the ordinary detour.
-    s.elements[1].x = 40;
+    s.document.edit(1).x = 40;
     EXPECT_EQ(route(0, 0, 1).at(2), QPoint(137, 190));
     // Side by side in height: also the ordinary detour.
-    s.elements[1].x = 100;
-    s.elements[1].y = 130;
+    s.document.edit(1).x = 100;
+    s.document.edit(1).y = 130;
     EXPECT_EQ(route(0, 0, 1).at(2), QPoint(137, 150));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Wires, StraightStyleJoinsTheVerticalMiddles) {
 
 TEST_F(Wires, CoordinatesFromDamagedDataSaturateInsteadOfOverflowing) {
     pair({2147483000, 2147483000}, {-2147483000, 0});
-    s.elements[0].width = 2147483000;
+    s.document.edit(0).width = 2147483000;
     const Points points = route();
     ASSERT_EQ(points.size(), 6u);
     EXPECT_EQ(points[0].x(), 2147483647);
@@ -143,13 +143,13 @@ TEST_F(Wires, CoordinatesFromDamagedDataSaturateInsteadOfOverflowing) {
 std::vector<std::tuple<int, int, int, Points>> referenceWires(const State& s) {
     std::vector<std::tuple<int, int, int, Points>> out;
     for (int i = 0; i < kMaxElements; ++i) {
-        const elProp& e = s.elements[i];
+        const elProp& e = s.document.edit(i);
         if (!e.used)
             continue;
         for (int k = 0; k < kMaxLinks; ++k) {
             if (e.outputs[k].isEmpty())
                 continue;
-            const int t = s.findElementById(e.outputs[k]);
+            const int t = s.document.findElementById(e.outputs[k]);
             if (t < 0)
                 continue;
             const Polyline line = s.connectionStyle == 1 ? straightWire(e, s.elements[t])
@@ -182,8 +182,8 @@ TEST_F(Wires, PlanGivesTheSameWiresAsLookingEachIdUp) {
             for (int n = 0; n < 150; ++n)
                 build.wire(pick(kSlots), pick(kSlots), pick(20));
         }
-        elProp& e = s.elements[pick(kSlots)];
-        const elProp& other = s.elements[pick(kSlots)];
+        elProp& e = s.document.edit(pick(kSlots));
+        const elProp& other = s.document.edit(pick(kSlots));
         switch (pick(8)) {
         case 0:
             e.used = !e.used;

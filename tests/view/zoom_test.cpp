@@ -101,11 +101,11 @@ TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
     build.place(0, AndType, 100, 100);
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
-    s.elements[0].x = s.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
+    s.document.edit(0).x = s.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
     StepScale(s, false);
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
-    s.elements[0].x += 1;
+    s.document.edit(0).x += 1;
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 1);
 }

@@ -129,7 +129,7 @@ PictureWrite writePicture(const State& s, const QString& path, PictureFormat for
 }
 
 void savePicture(State& s) {
-    if (s.usedCount() == 0) {
+    if (s.document.usedCount() == 0) {
         s.ui.message(Window::Main, kNoElements, Icon::Warning);
         return;
     }
