@@ -3,8 +3,8 @@
 #include "edit/EditSupport.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "support/EverySlot.h"
 #include "model/State.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
 

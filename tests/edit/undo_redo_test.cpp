@@ -152,7 +152,7 @@ TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
 
     CopyRemoveElement(s, g, false, true);
     s.document.edit(g).name = "scribbled"; // a free slot's data is not relied upon
-    s.scale = 2;                      // the size follows the scale in force
+    s.scale = 2;                           // the size follows the scale in force
     s.gateWidth = 50;
     s.gateHeight = 80;
     undo(s);

@@ -1,7 +1,7 @@
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "support/EverySlot.h"
 #include "model/State.h"
+#include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
 
