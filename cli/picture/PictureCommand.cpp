@@ -26,7 +26,7 @@ int runPictureExport(const QStringList& args, std::ostream& err) {
     State s(ui); // the table starts empty, as after "Новый"
     if (!loadDocument(s, cmd->files.at(0)))
         return ExitFileError;
-    if (s.usedCount() == 0) { // the menu command refuses an empty schematic
+    if (s.document.usedCount() == 0) { // the menu command refuses an empty schematic
         s.ui.message(Window::Main,
                      QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны "
                                     "добавить элемент."),
