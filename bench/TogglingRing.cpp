@@ -20,7 +20,7 @@ void addTogglingRing(State& s) {
     }
     auto ring = [&](int n) { return gates[static_cast<size_t>((n + kRing) % kRing)]; };
     for (int n = 0; n < kRing; ++n) {
-        elProp& e = s.elements[ring(n)];
+        elProp& e = s.document.edit(ring(n));
         e.type = NotType;
         e.inputCount = 1;
         e.inverted = false;
@@ -30,8 +30,8 @@ void addTogglingRing(State& s) {
         e.outputs[0] = s.elements[ring(n + 1)].id;
     }
     for (size_t n = 0; n < outputs.size(); ++n) {
-        elProp& out = s.elements[outputs[n]];
-        elProp& driver = s.elements[ring(static_cast<int>(n))];
+        elProp& out = s.document.edit(outputs[n]);
+        elProp& driver = s.document.edit(ring(static_cast<int>(n)));
         out.inputs[0] = driver.id;
         driver.outputs[1] = out.id;
     }

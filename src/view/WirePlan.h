@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Kinds.h"
 #include "WireGeometry.h"
+#include "model/Kinds.h"
 #include "model/State.h"
 
 #include <array>

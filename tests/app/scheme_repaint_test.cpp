@@ -60,7 +60,7 @@ struct Repaint : ::testing::Test {
         settle();
     }
     // A change of the table made as a command makes it, then the window laid out again.
-    elProp& edit(int slot) { return s.elements[slot]; }
+    elProp& edit(int slot) { return s.document.edit(slot); }
     void relayout() {
         layoutWindow(s);
         Form1->applyLayout();
@@ -148,7 +148,7 @@ TEST_F(Repaint, AnUntouchedDocumentPaintsNothing) {
 
 TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
     circuit();
-    DelConnection(s, 4, 4, false); // nothing toggles
+    s.document.disconnect(4, 4); // nothing toggles
     tick();
     struct Change {
         const char* what;
@@ -162,8 +162,8 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         {"element renamed", [&] { edit(7).name = QStringLiteral("другое"); }},
         {"kind changed", [&] { edit(7).type = OrType; }},
         {"negated", [&] { edit(7).inverted = true; }},
-        {"wire added", [&] { SetConnection(s, 1, 8, false); }},
-        {"wire removed", [&] { DelConnection(s, 0, 7, false); }},
+        {"wire added", [&] { s.document.connect(1, 8); }},
+        {"wire removed", [&] { s.document.disconnect(0, 7); }},
         {"selected", [&] { s.selectedIndex = 2; }},
         {"selection dropped", [&] { s.selectedIndex = -1; }},
         {"connections editor opened", [&] { ui.showConnectionsEditor(); }},
@@ -234,7 +234,7 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
     for (int n = 0; n < 60; ++n) {
         const int a = pick(kSlots), b = pick(kSlots);
         if (s.elements[a].hasOutput)
-            SetConnection(s, a, b, false);
+            s.document.connect(a, b);
     }
     relayout();
     tick();
@@ -251,10 +251,10 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
             break;
         case 2:
             if (s.elements[i].hasOutput)
-                SetConnection(s, i, pick(kSlots), false);
+                s.document.connect(i, pick(kSlots));
             break;
         case 3:
-            DelConnection(s, i, pick(kSlots), false);
+            s.document.disconnect(i, pick(kSlots));
             break;
         case 4:
             s.selectedIndex = pick(3) == 0 ? -1 : i;

@@ -179,14 +179,14 @@ TEST_F(Kinds, EachKindEvaluatesByItsRule) {
         for (int row = 0; row < 4; ++row) {
             State t{ui};
             for (int k = 0; k < 3; ++k) {
-                elProp& e = t.elements[k];
+                elProp& e = t.document.edit(k);
                 e.used = true;
                 e.id = QStringLiteral("id%1").arg(k);
                 e.type = k < 2 ? InputType : kindInfo(c.kind).type;
             }
-            t.elements[0].active = (row & 2) != 0;
-            t.elements[1].active = (row & 1) != 0;
-            elProp& e = t.elements[2];
+            t.document.edit(0).active = (row & 2) != 0;
+            t.document.edit(1).active = (row & 1) != 0;
+            elProp& e = t.document.edit(2);
             e.inputCount = 2;
             e.inverted = c.inverted;
             e.inputs[0] = QStringLiteral("id0");
@@ -199,14 +199,14 @@ TEST_F(Kinds, EachKindEvaluatesByItsRule) {
     }
     // An input point shows its switch, an unknown kind keeps its level.
     State t{ui};
-    t.elements[0].used = t.elements[1].used = true;
-    t.elements[0].id = "a";
-    t.elements[0].type = InputType;
-    t.elements[0].active = true;
-    t.elements[1].id = "b";
-    t.elements[1].type = "FooType";
-    t.elements[1].value = true;
-    t.elements[1].inputs[0] = QStringLiteral("zero");
+    t.document.edit(0).used = t.document.edit(1).used = true;
+    t.document.edit(0).id = "a";
+    t.document.edit(0).type = InputType;
+    t.document.edit(0).active = true;
+    t.document.edit(1).id = "b";
+    t.document.edit(1).type = "FooType";
+    t.document.edit(1).value = true;
+    t.document.edit(1).inputs[0] = QStringLiteral("zero");
     CalculateSignals(t);
     EXPECT_TRUE(GetValueById(t, QStringLiteral("a")));
     EXPECT_TRUE(GetValueById(t, QStringLiteral("b")));
@@ -229,7 +229,7 @@ TEST_F(Kinds, EachKindIsNamedInTheListsTheBalloonAndTheProperties) {
         {QStringLiteral("FooType"), " ()", "", "3-"},
     };
     for (const Case& c : cases) {
-        elProp& e = s.elements[0];
+        elProp& e = s.document.edit(0);
         e.used = true;
         e.type = c.type;
         e.inputCount = 3;
