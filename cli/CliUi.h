@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Ui.h"
+#include "model/Seam.h"
 
 #include <ostream>
 
@@ -9,7 +9,7 @@ namespace korvane::cli {
 // The seam for the command line: messages go to the error stream, the text reader's version
 // question is answered by --yes, dialogs are never shown (a file dialog counts as cancelled),
 // nothing is read from or written to the user's settings or clipboard.
-class CliUi : public Ui {
+class CliUi : public Prompts, public PlatformServices, public ViewHooks {
 public:
     CliUi(std::ostream& err, bool answerYes) : err_(err), answerYes_(answerYes) {}
 

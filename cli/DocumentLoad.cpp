@@ -12,7 +12,7 @@ bool loadDocument(State& s, const QString& path) {
     {
         const auto file = LockedFile::open(path, LockedFile::Mode::Read, &error);
         if (!file || !file->readAll(&data, &error)) {
-            s.ui.message(Window::Main, error, Icon::Error);
+            s.prompts.message(Window::Main, error, Icon::Error);
             return false;
         }
     }

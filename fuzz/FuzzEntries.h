@@ -20,7 +20,7 @@
 namespace korvane::fuzz {
 
 // Answers every question Yes, so that readers go as far as they can; shows nothing.
-class SilentUi : public Ui {
+class SilentUi : public Prompts, public PlatformServices, public ViewHooks {
 public:
     QString clipboard;
     int messages = 0;

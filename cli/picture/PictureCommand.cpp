@@ -27,16 +27,16 @@ int runPictureExport(const QStringList& args, std::ostream& err) {
     if (!loadDocument(s, cmd->files.at(0)))
         return ExitFileError;
     if (s.document.usedCount() == 0) { // the menu command refuses an empty schematic
-        s.ui.message(Window::Main,
-                     QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны "
-                                    "добавить элемент."),
-                     Icon::Warning);
+        s.prompts.message(Window::Main,
+                          QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны "
+                                         "добавить элемент."),
+                          Icon::Warning);
         return ExitFileError;
     }
     // The levels a user sees once the editor has run for a moment after opening the file.
     settle(s);
     if (writePicture(s, target, *format, &error) != PictureWrite::Written) {
-        s.ui.message(Window::Main, error, Icon::Error);
+        s.prompts.message(Window::Main, error, Icon::Error);
         return ExitFileError;
     }
     return ExitOk;

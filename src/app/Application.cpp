@@ -9,7 +9,9 @@
 #include "dialogs/RenameForm.h"
 #include "dialogs/WizardForm.h"
 #include "files/DocumentCommands.h"
-#include "platform/qt/QtUi.h"
+#include "platform/qt/QtPlatformServices.h"
+#include "platform/qt/QtPrompts.h"
+#include "platform/qt/QtViewHooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +36,7 @@ TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 
-Application::Application(Ui& ui) : state(ui) {
+Application::Application(const Seam& seam) : state(seam) {
     initKorvaneResources();
     Form1 = new TForm1(state);
     Form2 = new TForm2(state, Form1);
@@ -95,8 +97,10 @@ int runKorvane(int argc, char** argv) {
     QLocale::setDefault(QLocale::system());
     installRussianTranslation();
 
-    QtUi ui;
-    Application korvane(ui);
+    QtPrompts prompts;
+    QtPlatformServices platform;
+    QtViewHooks views;
+    Application korvane(Seam{prompts, platform, views});
     Form1->show();
     if (!start.file.isEmpty()) {
         // Opened once the window is up, so that its questions and messages appear over it.

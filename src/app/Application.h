@@ -1,18 +1,17 @@
 #pragma once
 
+#include "model/Seam.h"
 #include "model/State.h"
 
 #include <memory>
 
 namespace korvane {
 
-class Ui;
-
 // Start-up: the state and the six windows, created in order, each window's global pointer
 // set before that window's constructor runs.
 class Application {
 public:
-    explicit Application(Ui& ui);
+    explicit Application(const Seam& seam);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

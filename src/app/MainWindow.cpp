@@ -195,7 +195,8 @@ void TForm1::buildMenu() {
     addItem(view, "N42", QStringLiteral("Сохранить схему как картинку"), K(), run(savePicture));
 
     QMenu* help = menu("N4", QStringLiteral("Справка"));
-    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1), [&s] { s.ui.showAbout(); });
+    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1),
+            [&s] { s.views.showAbout(); });
 }
 
 QAction* TForm1::menuItem(const QString& name) const {
@@ -264,7 +265,7 @@ void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint scr
 void TForm1::renameSelected() {
     if (state_.selectedIndex == -1)
         return;
-    state_.ui.runRenameDialog(state_.elements[state_.selectedIndex].name);
+    state_.views.runRenameDialog(state_.elements[state_.selectedIndex].name);
     state_.RefreshConnections();
 }
 
@@ -273,12 +274,12 @@ void TForm1::editConnections() {
         return;
     state_.connectionsElement = state_.selectedIndex;
     state_.RefreshConnections();
-    state_.ui.showConnectionsEditor();
+    state_.views.showConnectionsEditor();
 }
 
 void TForm1::showSelectedProperties() {
     if (state_.selectedIndex != -1)
-        state_.ui.showProperties(state_.selectedIndex);
+        state_.views.showProperties(state_.selectedIndex);
 }
 
 void TForm1::chooseConnectionStyle(int style) {
@@ -287,7 +288,7 @@ void TForm1::chooseConnectionStyle(int style) {
 }
 
 void TForm1::openHomePage() {
-    state_.ui.openUrl(homePageUrl());
+    state_.platform.openUrl(homePageUrl());
 }
 
 void TForm1::tick() {

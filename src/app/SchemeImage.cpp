@@ -30,7 +30,7 @@ SchemeImage::SchemeImage(State& state, QWidget* parent) : QWidget(parent), state
 }
 
 void SchemeImage::showChanges() {
-    const ViewFrame now = ViewFrame::of(state_, state_.ui.connectionsEditorShowing());
+    const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing());
     if (shown_ && now.sameLayout(*shown_)) {
         for (int slot : now.changedLevels(*shown_)) {
             const QRect cell = view_.levelCell(state_, slot);
@@ -48,7 +48,7 @@ void SchemeImage::showChanges() {
 
 void SchemeImage::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    view_.paint(state_, p, event->region(), state_.ui.connectionsEditorShowing());
+    view_.paint(state_, p, event->region(), state_.views.connectionsEditorShowing());
 }
 
 void SchemeImage::mousePressEvent(QMouseEvent* event) {

@@ -85,7 +85,7 @@ void TForm6::showModalCentred() {
 }
 
 void TForm6::Label3Click() {
-    state_.ui.openUrl(licenceUrl());
+    state_.platform.openUrl(licenceUrl());
 }
 
 bool TForm6::eventFilter(QObject* watched, QEvent* event) {

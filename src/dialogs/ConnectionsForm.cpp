@@ -189,7 +189,7 @@ int TForm5::resolveChosen(const QListWidget* list) {
         return -1;
     const int e = elementByTitle(list->item(row)->text());
     if (e < 0) {
-        state_.ui.message(Window::Connections, kRestart, Icon::Warning);
+        state_.prompts.message(Window::Connections, kRestart, Icon::Warning);
         return -2;
     }
     return e;
@@ -200,7 +200,7 @@ void TForm5::Button3Click() {
     if (chosenRow(ListBox1) < 0 || c < 0)
         return;
     if (ListBox3->count() >= state_.elements[c].inputCount) {
-        state_.ui.message(Window::Connections, kAllInputsTaken, Icon::Warning);
+        state_.prompts.message(Window::Connections, kAllInputsTaken, Icon::Warning);
         return;
     }
     const int e = resolveChosen(ListBox1);
@@ -278,7 +278,7 @@ void TForm5::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TForm5::FormKeyUp(int virtualKey) {
-    state_.ui.plainMessage(QString::number(static_cast<unsigned>(virtualKey)));
+    state_.prompts.plainMessage(QString::number(static_cast<unsigned>(virtualKey)));
 }
 
 } // namespace korvane

@@ -145,7 +145,7 @@ void TForm4::Button1Click() {
         const std::optional<int> typed = parseDecimal(Edit1->text());
         inputCount = typed.value_or(0);
         if (!typed || inputCount < kMinInputs || inputCount > kMaxInputs) {
-            state_.ui.message(Window::Wizard, kBadCount, Icon::Warning);
+            state_.prompts.message(Window::Wizard, kBadCount, Icon::Warning);
             Edit1->setFocus();
             Edit1->selectAll();
             return;

@@ -113,7 +113,7 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
         return;
     const elProp& e = s.elements[slot];
     if (copy)
-        s.ui.setClipboardText(composeClipboardText(e));
+        s.platform.setClipboardText(composeClipboardText(e));
     if (!remove)
         return;
     if (s.selectedIndex == slot)
@@ -128,13 +128,13 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
 
 void pasteElement(State& s) {
     const std::optional<PastedElement> p =
-        parsePastedElement(splitClipboardItems(s.ui.clipboardText()));
+        parsePastedElement(splitClipboardItems(s.platform.clipboardText()));
     if (!p)
         return;
     const QString name = s.document.uniqueName(p->name);
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
-        s.ui.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
+        s.prompts.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
         return;
     }
     const QString id = s.document.makeElementId();

@@ -17,7 +17,7 @@ bool validPair(const State& s, int c, int e) {
 }
 
 void warn(State& s, const QString& text) {
-    s.ui.message(Window::Connections, text, Icon::Warning);
+    s.prompts.message(Window::Connections, text, Icon::Warning);
 }
 
 void record(State& s, WireEdit edit, int c, int e) {

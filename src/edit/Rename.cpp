@@ -25,13 +25,13 @@ bool confirmRename(State& s, int renameIndex, const QString& typed) {
         return true;
     const QString name = trimmed(typed);
     if (name.isEmpty()) {
-        s.ui.message(Window::Rename, QStringLiteral("Ошибка. Введите имя!"), Icon::Warning);
+        s.prompts.message(Window::Rename, QStringLiteral("Ошибка. Введите имя!"), Icon::Warning);
         return false;
     }
     // Names still held by free slots count as taken.
     for (int i = 0; i < kMaxElements; ++i) {
         if (i != renameIndex && s.elements[i].name == name) {
-            s.ui.message(Window::Rename, QStringLiteral("Уже есть такое имя!"), Icon::Warning);
+            s.prompts.message(Window::Rename, QStringLiteral("Уже есть такое имя!"), Icon::Warning);
             return false;
         }
     }

@@ -134,7 +134,7 @@ void afterStep(State& s) {
     if (s.selectedIndex >= 0 &&
         (s.selectedIndex >= kMaxElements || !s.elements[s.selectedIndex].used))
         s.EnableSelectionCommands(false);
-    if (s.ui.connectionsEditorShowing())
+    if (s.views.connectionsEditorShowing())
         s.RefreshConnections();
 }
 } // namespace

@@ -130,7 +130,7 @@ BinaryRead readBinaryScheme(State& s, const QByteArray& data) {
     if (version == kTextVersionMark)
         return BinaryRead::NotBinary;
     if (version > kBinaryVersion) {
-        s.ui.message(Window::Main, kNewerBinaryVersion, Icon::Error);
+        s.prompts.message(Window::Main, kNewerBinaryVersion, Icon::Error);
         return BinaryRead::Failed;
     }
     s.fileFormat = 1;
@@ -140,12 +140,12 @@ BinaryRead readBinaryScheme(State& s, const QByteArray& data) {
         const auto record = readRecord(in, s);
         // Two records with one index would give two elements one id.
         if (!record || s.document.findElementById(record->id) >= 0) {
-            s.ui.message(Window::Main, kDamagedFile, Icon::Error);
+            s.prompts.message(Window::Main, kDamagedFile, Icon::Error);
             return BinaryRead::Failed;
         }
         const int slot = s.document.findFreeSlot();
         if (slot < 0) {
-            s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
+            s.prompts.message(Window::Main, kNoMoreRoom, Icon::Warning);
             return BinaryRead::Failed;
         }
         s.document.edit(slot) = *record;

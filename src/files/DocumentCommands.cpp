@@ -25,10 +25,10 @@ enum class Saved { Yes, No, Failed };
 
 Saved saveAs(State& s) {
     if (s.document.usedCount() == 0) {
-        s.ui.message(Window::Main, kNothingToSave, Icon::Warning);
+        s.prompts.message(Window::Main, kNothingToSave, Icon::Warning);
         return Saved::No;
     }
-    const auto choice = s.ui.chooseSaveFile(kSaveFilter, kSaveDefaultExt);
+    const auto choice = s.prompts.chooseSaveFile(kSaveFilter, kSaveDefaultExt);
     if (!choice)
         return Saved::No;
     // The previous file stays current until the new one has been written, so that a failed
@@ -58,7 +58,7 @@ Saved save(State& s) {
 bool mayDiscardDocument(State& s) {
     if (s.document.usedCount() == 0)
         return true;
-    switch (s.ui.ask(Window::Main, kSaveQuestion, Icon::Warning, Buttons::YesNoCancel)) {
+    switch (s.prompts.ask(Window::Main, kSaveQuestion, Icon::Warning, Buttons::YesNoCancel)) {
     case Answer::Yes:
         return save(s) != Saved::Failed;
     case Answer::No:
@@ -82,9 +82,9 @@ void holdDocumentFile(State& s) {
     if (s.fileName.isEmpty() || !QFileInfo::exists(s.fileName))
         return;
     QString error;
-    s.documentStream = s.ui.holdFile(s.fileName, &error);
+    s.documentStream = s.platform.holdFile(s.fileName, &error);
     if (!s.documentStream)
-        s.ui.message(Window::Main, error, Icon::Error);
+        s.prompts.message(Window::Main, error, Icon::Error);
 }
 
 void SetDocumentFile(State& s, const QString& fileName) {
@@ -116,7 +116,7 @@ void openDocument(State& s) {
     clearTable(s);
     SetDocumentFile(s, QString());
     s.RefreshConnections();
-    const auto choice = s.ui.chooseOpenFile(kOpenFilter, kOpenDefaultExt);
+    const auto choice = s.prompts.chooseOpenFile(kOpenFilter, kOpenDefaultExt);
     if (!choice)
         return;
     openDocumentFile(s, choice->path);

@@ -39,8 +39,8 @@ bool SaveScheme(State& s, const QString& fileName) {
     } else if (s.fileFormat == 2) {
         target = withDefaultExtension(target, QStringLiteral(".kvs"));
         if (const auto slot = firstNameTextCannotCarry(s.elements)) {
-            s.ui.message(Window::Main, textCannotCarry(s.elements[std::size_t(*slot)].name),
-                         Icon::Warning);
+            s.prompts.message(Window::Main, textCannotCarry(s.elements[std::size_t(*slot)].name),
+                              Icon::Warning);
             return keepDocument(s);
         }
         bytes = writeTextScheme(s.elements);
@@ -48,7 +48,7 @@ bool SaveScheme(State& s, const QString& fileName) {
     if (s.fileFormat == 1 || s.fileFormat == 2) {
         QString error;
         if (!replaceFileContents(target, bytes, &error)) {
-            s.ui.message(Window::Main, error, Icon::Error);
+            s.prompts.message(Window::Main, error, Icon::Error);
             return keepDocument(s);
         }
     }
@@ -82,7 +82,7 @@ bool LoadScheme(State& s, const QString& fileName) {
     {
         const auto file = LockedFile::open(fileName, LockedFile::Mode::Hold, &error);
         if (!file || !file->readAll(&data, &error)) {
-            s.ui.message(Window::Main, error, Icon::Error);
+            s.prompts.message(Window::Main, error, Icon::Error);
             return false;
         }
     }

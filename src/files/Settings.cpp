@@ -37,47 +37,45 @@ QString joinPair(int a, int b) {
 // A store that cannot be written would fail the same way at every write; one message per
 // start is enough, and it never keeps the window from closing.
 void reportWriteError(State& s) {
-    const auto error = s.ui.settingsWriteError();
+    const auto error = s.platform.settingsWriteError();
     if (!error || s.settingsErrorReported)
         return;
     s.settingsErrorReported = true;
-    s.ui.message(Window::Main, *error, Icon::Warning);
+    s.prompts.message(Window::Main, *error, Icon::Warning);
 }
 } // namespace
 
 void readSettingsAtShow(State& s) {
-    Ui& ui = s.ui;
     // Each valid number replaces its part of the designed outer rectangle; what results is
     // made usable on the screens at hand (a stored 0x0 or an off-screen place would hide the
     // window for good, as settings are written only at close).
-    const auto [left, top] = splitPair(ui.settingValue(kPos).value_or(QString()));
-    const auto [width, height] = splitPair(ui.settingValue(kSize).value_or(QString()));
+    const auto [left, top] = splitPair(s.platform.settingValue(kPos).value_or(QString()));
+    const auto [width, height] = splitPair(s.platform.settingValue(kSize).value_or(QString()));
     if (left || top || width || height) {
-        const QRect designed = ui.mainWindowFrame();
+        const QRect designed = s.views.mainWindowFrame();
         const QRect shown =
             usableWindowGeometry(left.value_or(designed.left()), top.value_or(designed.top()),
                                  width.value_or(designed.width()),
-                                 height.value_or(designed.height()), ui.availableScreens());
-        ui.setMainWindowGeometry(shown.left(), shown.top(), shown.width(), shown.height());
+                                 height.value_or(designed.height()), s.platform.availableScreens());
+        s.views.setMainWindowGeometry(shown.left(), shown.top(), shown.width(), shown.height());
     }
-    const auto alpha = ui.settingValue(kAlpha);
+    const auto alpha = s.platform.settingValue(kAlpha);
     s.alpha = alpha ? toInt(*alpha).value_or(255) : 255;
-    if (ui.settingValue(kAboutShowed).value_or(QString()) != QLatin1String("1")) {
-        ui.setSettingValue(kAboutShowed, QStringLiteral("1"));
+    if (s.platform.settingValue(kAboutShowed).value_or(QString()) != QLatin1String("1")) {
+        s.platform.setSettingValue(kAboutShowed, QStringLiteral("1"));
         reportWriteError(s);
-        ui.showAbout();
+        s.views.showAbout();
     }
-    const auto style = ui.settingValue(kTypeOfCon);
+    const auto style = s.platform.settingValue(kTypeOfCon);
     s.connectionStyle = style ? toInt(*style).value_or(2) : 2;
 }
 
 void writeSettingsAtClose(State& s) {
-    Ui& ui = s.ui;
-    const QRect frame = ui.mainWindowFrame();
-    ui.setSettingValue(kPos, joinPair(frame.left(), frame.top()));
-    ui.setSettingValue(kSize, joinPair(frame.width(), frame.height()));
-    ui.setSettingValue(kAlpha, QString::number(s.alpha));
-    ui.setSettingValue(kTypeOfCon, QString::number(s.connectionStyle));
+    const QRect frame = s.views.mainWindowFrame();
+    s.platform.setSettingValue(kPos, joinPair(frame.left(), frame.top()));
+    s.platform.setSettingValue(kSize, joinPair(frame.width(), frame.height()));
+    s.platform.setSettingValue(kAlpha, QString::number(s.alpha));
+    s.platform.setSettingValue(kTypeOfCon, QString::number(s.connectionStyle));
     reportWriteError(s);
 }
 

@@ -89,7 +89,7 @@ std::optional<elProp> parseElementLine(QStringView line) {
 }
 
 bool damaged(State& s) {
-    s.ui.message(Window::Main, kDamagedFile, Icon::Error);
+    s.prompts.message(Window::Main, kDamagedFile, Icon::Error);
     return false;
 }
 
@@ -139,11 +139,11 @@ bool readTextScheme(State& s, const QByteArray& data) {
         if (line.startsWith(QLatin1Char('@'))) {
             versionLineSeen = true;
             const int version = textVersionNumber(line);
-            if (version == 0 && s.ui.ask(Window::Main, kNoVersionQuestion, Icon::Question,
-                                         Buttons::YesNo) != Answer::Yes)
+            if (version == 0 && s.prompts.ask(Window::Main, kNoVersionQuestion, Icon::Question,
+                                              Buttons::YesNo) != Answer::Yes)
                 return false;
             if (version > kTextVersion) {
-                s.ui.message(Window::Main, kNewerTextVersion, Icon::Warning);
+                s.prompts.message(Window::Main, kNewerTextVersion, Icon::Warning);
                 return true;
             }
             if (tableMayHoldElements) {
@@ -159,7 +159,7 @@ bool readTextScheme(State& s, const QByteArray& data) {
         if (freeSlot == -2)
             freeSlot = s.document.findFreeSlot();
         if (freeSlot < 0) {
-            s.ui.message(Window::Main, kNoMoreRoom, Icon::Warning);
+            s.prompts.message(Window::Main, kNoMoreRoom, Icon::Warning);
             return false;
         }
         const auto element = parseElementLine(line);
@@ -181,7 +181,8 @@ bool readTextScheme(State& s, const QByteArray& data) {
     // the user is asked first, since saving the empty document would destroy it. A file with
     // no text at all has nothing to lose.
     if (!versionLineSeen && startsWithMark == false &&
-        s.ui.ask(Window::Main, kNoVersionQuestion, Icon::Question, Buttons::YesNo) != Answer::Yes)
+        s.prompts.ask(Window::Main, kNoVersionQuestion, Icon::Question, Buttons::YesNo) !=
+            Answer::Yes)
         return false;
     return true;
 }

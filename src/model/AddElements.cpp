@@ -29,7 +29,7 @@ const QString kNoRoom = QStringLiteral("Нет больше места");
 int addElement(State& s, AddKind kind) {
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
-        s.ui.plainMessage(kNoRoom);
+        s.prompts.plainMessage(kNoRoom);
         return -1;
     }
     const KindInfo& k = kindInfo(kindFor(kind));
@@ -55,7 +55,7 @@ int repeatLastAdded(State& s) {
         return -1;
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
-        s.ui.plainMessage(kNoRoom);
+        s.prompts.plainMessage(kNoRoom);
         return -1;
     }
     const QString name = s.document.uniqueName(s.lastAdded.name);
@@ -73,7 +73,7 @@ int repeatLastAdded(State& s) {
 int addFromWizard(State& s) {
     elProp& w = s.wizardElement;
     w.type.clear();
-    s.ui.runWizard();
+    s.views.runWizard();
     if (w.type.isEmpty())
         return -1;
     w.name = w.name + QString::number(s.document.nextNameNumber(w.name));
@@ -82,7 +82,7 @@ int addFromWizard(State& s) {
     w.id = s.document.makeElementId();
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
-        s.ui.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
+        s.prompts.message(Window::Main, QStringLiteral("Ошибка. Нет больше места."), Icon::Warning);
         return -1;
     }
     elProp& e = s.document.edit(slot);

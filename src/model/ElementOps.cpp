@@ -10,15 +10,15 @@ int State::elementSize(const QString& type, bool wantWidth) const {
 }
 
 int State::placeAtPointer(int size, bool horizontal) {
-    const QPoint p = ui.cursorPos();
-    const QRect frame = ui.mainWindowFrame();
+    const QPoint p = platform.cursorPos();
+    const QRect frame = views.mainWindowFrame();
     // The element lands where the formula "pointer - window edge - offsets of the scroll box
     // and the image - 10 (or 50)" puts it on a standard Windows 10 frame: its left edge at
     // the pointer and its top edge 3 pixels below it. The pointer's place on the image comes
     // from the real window, whatever its frame, menu bar and scale; like the formula it
     // ignores the scroll position.
     constexpr QPoint kLandingOffset(0, 3);
-    const QPoint onImage = ui.pointerOnImage() + kLandingOffset;
+    const QPoint onImage = views.pointerOnImage(p) + kLandingOffset;
     // The scroll box sits at the client origin.
     if (horizontal) {
         const int left = frame.left() + imageLeft;

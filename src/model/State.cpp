@@ -2,20 +2,21 @@
 
 namespace korvane {
 
-State::State(Ui& ui_)
-    : document_(std::make_unique<Document>()), ui(ui_), document(*document_),
-      elements(document.elements()), history(document.history()) {}
+State::State(const Seam& seam)
+    : document_(std::make_unique<Document>()), prompts(seam.prompts), platform(seam.platform),
+      views(seam.views), document(*document_), elements(document.elements()),
+      history(document.history()) {}
 
 void State::EnableSelectionCommands(bool enable) {
     selectionCommandsEnabled = enable;
     if (!enable)
         selectedIndex = -1;
-    ui.selectionCommandsChanged(enable);
+    views.selectionCommandsChanged(enable);
 }
 
 void State::setCaption(const QString& text) {
     caption = text;
-    ui.setCaption(text);
+    views.setCaption(text);
 }
 
 } // namespace korvane

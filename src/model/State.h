@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ElProp.h"
-#include "Ui.h"
+#include "Seam.h"
 #include "document/Document.h"
 
 #include <QPoint>
@@ -18,7 +18,7 @@ namespace korvane {
 // written through `document`.
 class State {
 public:
-    explicit State(Ui& ui);
+    explicit State(const Seam& seam);
     State(const State&) = delete;
     State& operator=(const State&) = delete;
 
@@ -26,7 +26,9 @@ private:
     std::unique_ptr<Document> document_; // on the heap: the table is large
 
 public:
-    Ui& ui;
+    Prompts& prompts;
+    PlatformServices& platform;
+    ViewHooks& views;
     Document& document;
     const Document::Elements& elements; // the table, read-only: writes go through `document`
     History& history;
@@ -81,7 +83,7 @@ public:
     // --- element table, history and selection commands ---
     void EnableSelectionCommands(bool enable);
     void setCaption(const QString& text);
-    void RefreshConnections() { ui.refreshConnections(); }
+    void RefreshConnections() { views.refreshConnections(); }
 
     // --- element operations ---
     int elementSize(const QString& type, bool wantWidth) const;

@@ -27,7 +27,7 @@ void elementCommand(State& s, int tag) {
     case ContextTag::Connections:
         s.connectionsElement = slot;
         s.RefreshConnections();
-        s.ui.showConnectionsEditor();
+        s.views.showConnectionsEditor();
         break;
     case ContextTag::Cut:
         CopyRemoveElement(s, slot, true, true);
@@ -36,14 +36,14 @@ void elementCommand(State& s, int tag) {
         CopyRemoveElement(s, slot, true, false);
         break;
     case ContextTag::Rename:
-        s.ui.runRenameDialog(e.name);
+        s.views.runRenameDialog(e.name);
         s.RefreshConnections();
         break;
     case ContextTag::Delete:
         CopyRemoveElement(s, slot, false, true);
         break;
     case ContextTag::Properties:
-        s.ui.showProperties(slot);
+        s.views.showProperties(slot);
         break;
     default:
         break;
@@ -90,13 +90,13 @@ void openContextMenu(State& s, int x, int y, QPoint screen) {
     const int hit = hitTest(s, x, y);
     if (hit >= 0)
         s.contextMenuId = hit;
-    s.ui.popupContextMenu(hit >= 0 ? elementMenu(s, hit) : emptySpaceMenu(), screen);
+    s.views.popupContextMenu(hit >= 0 ? elementMenu(s, hit) : emptySpaceMenu(), screen);
 }
 
 void contextMenuAboutToShow(State& s) {
     s.popupOpen = true;
-    s.ui.setHoverTimerRunning(false);
-    s.ui.hideBalloon();
+    s.views.setHoverTimerRunning(false);
+    s.views.hideBalloon();
 }
 
 void runContextItem(State& s, int tag) {

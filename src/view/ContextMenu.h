@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Ui.h"
+#include "model/ViewHooks.h"
 
 #include <vector>
 

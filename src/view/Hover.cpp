@@ -10,13 +10,13 @@ namespace korvane {
 void hoverTrack(State& s, int x, int y, QPoint screen) {
     const int hit = hitTest(s, x, y);
     if (hit < 0) {
-        s.ui.setHoverTimerRunning(false);
-        s.ui.hideBalloon();
+        s.views.setHoverTimerRunning(false);
+        s.views.hideBalloon();
         return;
     }
     s.hoverIndex = hit;
     s.hoverPoint = screen;
-    s.ui.setHoverTimerRunning(true); // a running timer keeps its 500 ms
+    s.views.setHoverTimerRunning(true); // a running timer keeps its 500 ms
 }
 
 QString balloonDescription(const elProp& e) {
@@ -37,12 +37,12 @@ QString balloonTitle(const QString& name) {
 }
 
 void showHoverBalloon(State& s) {
-    s.ui.setHoverTimerRunning(false); // one shot
+    s.views.setHoverTimerRunning(false); // one shot
     if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
         return;
     const elProp& e = s.elements[s.hoverIndex];
-    s.ui.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), balloonTitle(e.name),
-                     balloonDescription(e));
+    s.views.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), balloonTitle(e.name),
+                        balloonDescription(e));
 }
 
 } // namespace korvane

@@ -21,7 +21,7 @@ bool click(State& s, int x, int y) {
     const int i = hitTest(s, x, y);
     if (i < 0)
         return false;
-    if (s.ui.connectionsEditorShowing()) {
+    if (s.views.connectionsEditorShowing()) {
         if (i != s.connectionsElement) {
             s.connectionsElement = i;
             s.RefreshConnections();
@@ -59,8 +59,8 @@ void pointerPressed(State& s, MouseButton button, int x, int y) {
             s.dragStartIndex = i;
             s.dragStartX = e.x;
             s.dragStartY = e.y;
-            s.ui.setHoverTimerRunning(false);
-            s.ui.hideBalloon();
+            s.views.setHoverTimerRunning(false);
+            s.views.hideBalloon();
         } else {
             s.dragMoved = false;
         }

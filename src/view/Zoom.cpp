@@ -97,7 +97,7 @@ void layoutWindow(State& s) {
     // box of 705 x 537), whatever the frame and menu bar around it.
     constexpr int kRightMargin = 708 - 705;
     constexpr int kBottomMargin = 613 - 537;
-    const QSize client = s.ui.mainWindowClientSize();
+    const QSize client = s.views.mainWindowClientSize();
     // A window smaller than the margins leaves empty boxes, never negative sizes.
     s.scrollBoxWidth = std::max(0, client.width() - kRightMargin);
     s.scrollBoxHeight = std::max(0, client.height() - kBottomMargin);
@@ -123,7 +123,7 @@ void layoutWindow(State& s) {
     // 6 pixels below it (8, 543 and 692 wide at the designed size).
     s.labelWidth = std::max(0, client.width() - 16);
     s.labelTop = s.scrollBoxHeight + 6;
-    s.ui.layoutChanged();
+    s.views.layoutChanged();
 }
 
 } // namespace korvane

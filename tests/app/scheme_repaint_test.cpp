@@ -86,7 +86,7 @@ struct Repaint : ::testing::Test {
         image.setDevicePixelRatio(ratio);
         QPainter p(&image);
         p.translate(-v.topLeft());
-        paintScheme(s, p, v, ui.connectionsEditorShowing());
+        paintScheme(s, p, v, ui.views.connectionsEditorShowing());
         return image;
     }
     // Empty when the screen shows what a full repaint shows, else the first difference.
@@ -166,9 +166,9 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         {"wire removed", [&] { s.document.disconnect(0, 7); }},
         {"selected", [&] { s.selectedIndex = 2; }},
         {"selection dropped", [&] { s.selectedIndex = -1; }},
-        {"connections editor opened", [&] { ui.showConnectionsEditor(); }},
+        {"connections editor opened", [&] { ui.views.showConnectionsEditor(); }},
         {"edited element", [&] { s.connectionsHighlight = 3; }},
-        {"connections editor closed", [&] { ui.hideConnectionsEditor(); }},
+        {"connections editor closed", [&] { ui.views.hideConnectionsEditor(); }},
         {"straight wires", [&] { setConnectionStyle(s, 1); }},
         {"schematic wires", [&] { setConnectionStyle(s, 2); }},
         {"zoomed in", [&] { StepScale(s, true); }},

@@ -1,4 +1,4 @@
-#include "platform/qt/QtUi.h"
+#include "platform/qt/QtPlatformServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@ struct SettingsFolder {
 TEST(SettingsStore, WritableStoreKeepsTheValues) {
     QTemporaryDir dir;
     SettingsFolder folder(dir.path());
-    QtUi ui;
+    QtPlatformServices ui;
     ui.setSettingValue("typeofcon", "1");
     EXPECT_FALSE(ui.settingsWriteError());
     EXPECT_EQ(ui.settingValue("typeofcon"), "1");
@@ -37,7 +37,7 @@ TEST(SettingsStore, StoreThatCannotBeWrittenIsNamedOnce) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsFolder folder(dir.path());
-    QtUi ui;
+    QtPlatformServices ui;
     ui.setSettingValue("pos", "10x20");
     ui.setSettingValue("size", "800x600");
     const auto error = ui.settingsWriteError();

@@ -2,7 +2,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/ShortcutMenu.h"
-#include "model/Ui.h"
+#include "model/ViewHooks.h"
 #include "support/RecordingQtUi.h"
 #include "view/ContextMenu.h"
 

@@ -148,7 +148,7 @@ TEST_F(ConnectionsEditor, OpensAtTheTopLeftCornerForTheSelectedElement) {
     EXPECT_EQ(Form5->ComboBox1->currentText(), title(gate));
     EXPECT_EQ(s.connectionsHighlight, gate);
     EXPECT_EQ(entries(Form5->ComboBox1), (QStringList{title(gate), title(in)}));
-    EXPECT_TRUE(ui.connectionsEditorShowing());
+    EXPECT_TRUE(ui.views.connectionsEditorShowing());
 }
 
 TEST_F(ConnectionsEditor, NothingSelectedNothingOpens) {
@@ -373,7 +373,7 @@ TEST_F(ConnectionsEditor, EnterHidesTheEditorAndEscapeDoesNot) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(Form5, &enter);
     EXPECT_FALSE(Form5->isVisible());
-    EXPECT_FALSE(ui.connectionsEditorShowing());
+    EXPECT_FALSE(ui.views.connectionsEditorShowing());
 }
 
 TEST_F(ConnectionsEditor, KeyReleasedOnTheWindowItselfShowsItsCode) {

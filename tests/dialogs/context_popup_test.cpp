@@ -33,7 +33,7 @@ struct ContextPopup : ::testing::Test {
             if (menu->isVisible())
                 menu->close();
         });
-        ui.popupContextMenu(items, QPoint(30, 40));
+        ui.views.popupContextMenu(items, QPoint(30, 40));
         EXPECT_TRUE(ran);
     }
 

@@ -154,7 +154,7 @@ TEST_F(Dialogs, ANameNoSlotBearsClosesTheDialogAtOnce) {
         Form2->reject();
     });
     guard.start(3000);
-    ui.runRenameDialog("Nobody");
+    ui.views.runRenameDialog("Nobody");
     EXPECT_FALSE(userHadToClose);
     EXPECT_EQ(renameIndex, -1);
     EXPECT_FALSE(Form2->isVisible());

@@ -98,7 +98,7 @@ bool runNew(State& s) {
     return s.document.usedCount() == 0;
 }
 bool runOpen(State& s) {
-    auto& ui = static_cast<FakeUi&>(s.ui);
+    auto& ui = static_cast<FakeUi&>(s.prompts);
     const std::size_t dialogs = ui.openFilters.size();
     openDocument(s); // the dialog is cancelled
     return ui.openFilters.size() > dialogs;

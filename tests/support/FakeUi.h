@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Ui.h"
+#include "model/Seam.h"
 
 #include <QMap>
 #include <deque>
@@ -12,7 +12,7 @@ namespace korvane::test {
 // A recording stand-in for the user: every message and question is kept, questions and file
 // dialogs are answered from queues the test fills, the pointer and window frame are set by
 // the test.
-class FakeUi : public Ui {
+class FakeUi : public Prompts, public PlatformServices, public ViewHooks {
 public:
     struct Shown {
         enum class Kind { Plain, Message, Question } kind;
@@ -81,8 +81,8 @@ public:
     QPoint cursorPos() override { return cursor; }
     QRect mainWindowFrame() override { return frame; }
     QSize mainWindowClientSize() override { return client; }
-    QPoint pointerOnImage() override {
-        return imageOrigin ? cursor - *imageOrigin : Ui::pointerOnImage();
+    QPoint pointerOnImage(QPoint pointer) override {
+        return imageOrigin ? pointer - *imageOrigin : ViewHooks::pointerOnImage(pointer);
     }
     QList<QRect> availableScreens() override { return screens; }
     QString clipboardText() override { return clipboard; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Ui.h"
+#include "model/Prompts.h"
 
 #include <QFileDialog>
 

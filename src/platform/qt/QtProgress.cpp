@@ -1,6 +1,6 @@
 #include "QtProgress.h"
 
-#include "QtUi.h"
+#include "QtPlatformServices.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 
@@ -40,7 +40,7 @@ bool QtProgress::update(qint64 done, qint64 total) {
     return !dialog_->wasCanceled();
 }
 
-std::unique_ptr<Progress> QtUi::startProgress(const QString& text) {
+std::unique_ptr<Progress> QtPlatformServices::startProgress(const QString& text) {
     return std::make_unique<QtProgress>(Form1, Form1 ? Form1->drawEngine() : nullptr, text);
 }
 

@@ -130,10 +130,10 @@ PictureWrite writePicture(const State& s, const QString& path, PictureFormat for
 
 void savePicture(State& s) {
     if (s.document.usedCount() == 0) {
-        s.ui.message(Window::Main, kNoElements, Icon::Warning);
+        s.prompts.message(Window::Main, kNoElements, Icon::Warning);
         return;
     }
-    const auto choice = s.ui.chooseSaveFile(kPictureFilter, QString());
+    const auto choice = s.prompts.chooseSaveFile(kPictureFilter, QString());
     if (!choice)
         return;
     // A name typed without extension takes the chosen filter's (none for "All files"). The
@@ -146,28 +146,28 @@ void savePicture(State& s) {
 
     const QString refusal = pictureRefusal(s, format, path);
     if (!refusal.isEmpty()) { // refused at once: nothing is painted or written
-        s.ui.message(Window::Main, refusal, Icon::Error);
+        s.prompts.message(Window::Main, refusal, Icon::Error);
         return;
     }
 
     const int selected = s.selectedIndex;
     s.EnableSelectionCommands(false);
-    const bool editorWasShowing = s.ui.connectionsEditorShowing();
+    const bool editorWasShowing = s.views.connectionsEditorShowing();
     if (editorWasShowing)
-        s.ui.hideConnectionsEditor();
+        s.views.hideConnectionsEditor();
 
     simulationTick(s); // levels evaluated once more; the picture has no highlight
     QString error;
     PictureWrite result;
     {
-        const auto progress = s.ui.startProgress(QStringLiteral("Сохранение картинки..."));
+        const auto progress = s.platform.startProgress(QStringLiteral("Сохранение картинки..."));
         const PictureProgress report = [&](qint64 done, qint64 total) {
             return !progress || progress->update(done, total);
         };
         result = writePicture(s, path, format, &error, report);
     }
     if (result == PictureWrite::Failed)
-        s.ui.message(Window::Main, error, Icon::Error);
+        s.prompts.message(Window::Main, error, Icon::Error);
 
     // The selection and the editor come back also when the file could not be written.
     if (selected != -1) {
@@ -175,7 +175,7 @@ void savePicture(State& s) {
         s.EnableSelectionCommands(true);
     }
     if (editorWasShowing)
-        s.ui.showConnectionsEditor();
+        s.views.showConnectionsEditor();
 }
 
 } // namespace korvane

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace korvane {
+
+// An item of a run-time context menu; a separator has caption "-" and tag 0.
+struct MenuItemSpec {
+    QString caption;
+    QString shortcut;
+    int tag = 0;
+    friend bool operator==(const MenuItemSpec&, const MenuItemSpec&) = default;
+};
+
+// The editor's windows as the core sees them: the main window's place and layout, changes
+// the views show, the hover balloon, the context menu and the program's own dialogs. The
+// hooks do nothing by default, so a program without windows implements only the frame.
+class ViewHooks {
+public:
+    virtual ~ViewHooks() = default;
+
+    // --- The main window ---
+
+    // The main window's outer rectangle on the screen, frame included.
+    virtual QRect mainWindowFrame() = 0;
+    // The size of the main window's client area below the menu bar, which the scroll box and
+    // the label are laid out in; the designed 708 x 613 unless a window says otherwise.
+    virtual QSize mainWindowClientSize() { return {708, 613}; }
+    // The screen point `pointer` relative to the top-left corner of the drawing surface Image1
+    // as it lies when the scroll box is not scrolled. Without a window of its own: the place
+    // on a standard Windows 10 frame at 96 dpi (8-pixel border, 31-pixel caption, 20-pixel
+    // menu bar, 2-pixel scroll-box edge, Image1 at 3,3), the image 13 and 56 pixels from the
+    // outer top-left corner.
+    virtual QPoint pointerOnImage(QPoint pointer) {
+        return pointer - mainWindowFrame().topLeft() - QPoint(13, 56);
+    }
+    // Moves or resizes the main window; an absent coordinate keeps its value.
+    virtual void setMainWindowGeometry(std::optional<int> /*left*/, std::optional<int> /*top*/,
+                                       std::optional<int> /*width*/,
+                                       std::optional<int> /*height*/) {}
+    // Closes the main window (runs its close query).
+    virtual void closeMainWindow() {}
+
+    // --- Changes the views show ---
+
+    // The six selection commands of the main menu are enabled or disabled.
+    virtual void selectionCommandsChanged(bool /*enabled*/) {}
+    // The main window's caption changes.
+    virtual void setCaption(const QString& /*caption*/) {}
+    // Scroll box, image or label sizes changed (see State).
+    virtual void layoutChanged() {}
+    // The connections editor rebuilds its lists.
+    virtual void refreshConnections() {}
+
+    // --- Hover balloon and context menu ---
+
+    // The hover timer ShowInfo is enabled or disabled.
+    virtual void setHoverTimerRunning(bool /*enabled*/) {}
+    virtual void showBalloon(QPoint /*screenPos*/, const QString& /*title*/,
+                             const QString& /*description*/) {}
+    virtual void hideBalloon() {}
+    // Pops up the context menu at a screen point; the shell calls runContextItem on a choice.
+    virtual void popupContextMenu(const std::vector<MenuItemSpec>& /*items*/,
+                                  QPoint /*screenPos*/) {}
+
+    // --- The program's own dialogs ---
+
+    // Shows the connections editor without blocking (brought to the front when showing).
+    virtual void showConnectionsEditor() {}
+    virtual void hideConnectionsEditor() {}
+    virtual bool connectionsEditorShowing() { return false; }
+    // Modal dialogs.
+    virtual void runRenameDialog(const QString& /*name*/) {}
+    virtual void showProperties(int /*slot*/) {}
+    // Runs the element wizard; on OK it has recorded the choice in wizardElement.
+    virtual void runWizard() {}
+    virtual void showAbout() {}
+};
+
+} // namespace korvane

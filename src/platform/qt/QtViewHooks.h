@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/ViewHooks.h"
+
+namespace korvane {
+
+// The core's hooks carried out on the main window and its dialogs.
+class QtViewHooks : public ViewHooks {
+public:
+    QRect mainWindowFrame() override;
+    QSize mainWindowClientSize() override;
+    QPoint pointerOnImage(QPoint pointer) override;
+    void setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
+                               std::optional<int> width, std::optional<int> height) override;
+    void closeMainWindow() override;
+
+    void selectionCommandsChanged(bool enabled) override;
+    void setCaption(const QString& caption) override;
+    void layoutChanged() override;
+    void refreshConnections() override;
+
+    void setHoverTimerRunning(bool enabled) override;
+    void showBalloon(QPoint screenPos, const QString& title, const QString& description) override;
+    void hideBalloon() override;
+    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) override;
+
+    void showConnectionsEditor() override;
+    void hideConnectionsEditor() override;
+    bool connectionsEditorShowing() override;
+    void runRenameDialog(const QString& name) override;
+    void showProperties(int slot) override;
+    void runWizard() override;
+    void showAbout() override;
+};
+
+} // namespace korvane
