@@ -62,13 +62,19 @@ bool canTake(const LinkList& list, const QString& id) {
     return false;
 }
 
-Document::Document() : generation_(nextGeneration()) {
+Document::Document() : generation_(nextGeneration()), drawingGeneration_(generation_) {
     random_.seed(static_cast<std::mt19937::result_type>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 void Document::changed() {
     generation_ = nextGeneration();
+    drawingGeneration_ = generation_;
+}
+
+void Document::setActive(int slot, bool on) {
+    generation_ = nextGeneration();
+    elements_[std::size_t(slot)].active = on;
 }
 
 int Document::usedCount() const {

@@ -20,8 +20,10 @@ bool canTake(const LinkList& list, const QString& id);
 // front) and count the change.
 //
 // The generation changes with every write except a level (`value`) written back by the
-// evaluation. Generations are unique in the process, so a cache holding one can tell both
-// "this table changed" and "this is another table" from it.
+// evaluation; the drawing generation also stays when an input point is switched (setActive),
+// so it changes only with what the picture shows besides the levels. Generations are unique
+// in the process, so a cache holding one can tell both "this table changed" and "this is
+// another table" from it.
 class Document {
 public:
     using Elements = std::array<elProp, kMaxElements>;
@@ -37,6 +39,7 @@ public:
     }
     int usedCount() const;
     std::uint64_t generation() const { return generation_; }
+    std::uint64_t drawingGeneration() const { return drawingGeneration_; }
 
     History& history() { return history_; }
     const History& history() const { return history_; }
@@ -63,6 +66,8 @@ public:
     elProp& edit(int slot);
     // The evaluation's result for a slot: not a change of the circuit.
     void setLevel(int slot, bool value) { elements_[std::size_t(slot)].value = value; }
+    // Switches an input point: a change of the circuit, but not of its drawing.
+    void setActive(int slot, bool on);
     // Frees every slot; the slots keep their data.
     void freeAll();
     // Wires are stored twice by id: the load's id in the driver's `outputs`, the driver's id
@@ -82,6 +87,7 @@ private:
     Elements elements_;
     History history_;
     std::uint64_t generation_ = 0;
+    std::uint64_t drawingGeneration_ = 0;
     // Id -> lowest used slot, valid for `indexedGeneration_`.
     mutable QHash<QString, int> slotOfId_;
     mutable std::uint64_t indexedGeneration_ = 0;

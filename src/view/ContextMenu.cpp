@@ -22,7 +22,7 @@ void elementCommand(State& s, int tag) {
     switch (tag) {
     case ContextTag::Activate:
         if (kindInfo(e.type).port == Port::In)
-            s.document.edit(slot).active = !e.active; // not recorded in the history
+            s.document.setActive(slot, !e.active); // not recorded in the history
         break;
     case ContextTag::Connections:
         s.connectionsElement = slot;

@@ -10,16 +10,11 @@ namespace korvane {
 
 class State;
 
-// A number that changes whenever the element table changes in anything but the levels
-// (`active`, `value`): what the drawing of the elements and their wires depends on. Equal
-// numbers mean an equal table. For the user-interface thread only.
-std::uint64_t elementsVersion(const State& s);
-
 // What the schematic view shows, read from the state: everything its picture depends on
 // apart from which part of the schematic is in view (scrolling and resizing uncover new
 // parts, which the window system asks to paint anyway).
 struct ViewFrame {
-    std::uint64_t elements = 0; // elementsVersion()
+    std::uint64_t elements = 0; // the document's drawing generation
     int selected = -1;          // the teal element; -1 while the connections editor shows
     int edited = -1;            // the green element while the connections editor shows, else -1
     bool straightWires = false;

@@ -155,8 +155,9 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         std::function<void()> make;
     };
     const std::vector<Change> changes = {
-        {"input switched", [&] { edit(0).active = true; }},
-        {"level computed", [&] { edit(1).active = true; }}, // 5 follows through the XOR gate
+        {"input switched", [&] { s.document.setActive(0, true); }},
+        {"level computed", [&] { s.document.setActive(1, true); }}, // 5 follows the XOR gate
+        {"input switched as an edit", [&] { edit(0).active = false; }},
         {"element moved", [&] { edit(3).x += 7; }},
         {"element resized", [&] { edit(7).height += 10; }},
         {"element renamed", [&] { edit(7).name = QStringLiteral("другое"); }},
@@ -197,29 +198,47 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
     }
 }
 
-TEST_F(Repaint, ALevelChangePaintsItsTextOnly) {
+// A computed level that moves by itself, or an input point switched: only the level texts of
+// the input and output points are painted again.
+TEST_F(Repaint, ALevelChangePaintsItsTextsOnly) {
     circuit();
     tick();
-    counter.paints = 0;
-    QRegion painted;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::vector<int> mayPaint; // the points whose boxes hold what is painted
+    };
+    const std::vector<Case> cases = {
+        {"computed level", [] {}, {6}}, // element 4 toggles and output point 6 with it
+        {"input switched", [&] { s.document.setActive(0, true); }, {0, 5, 6, 8}},
+        {"input switched back", [&] { s.document.setActive(0, false); }, {0, 5, 6, 8}},
+    };
     struct Spy : QObject {
-        QRegion* painted;
+        QRegion painted;
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() == QEvent::Paint)
-                *painted += static_cast<QPaintEvent*>(event)->region();
+                painted += static_cast<QPaintEvent*>(event)->region();
             return false;
         }
-    } spy;
-    spy.painted = &painted;
-    Form1->image()->installEventFilter(&spy);
-    tick(); // element 4 toggles and output point 6 with it
-    Form1->image()->removeEventFilter(&spy);
-    const elProp& out = s.elements[6];
-    EXPECT_FALSE(painted.isEmpty());
-    EXPECT_TRUE(QRect(out.x, out.y, out.width, out.height).contains(painted.boundingRect()))
-        << "painted " << painted.boundingRect().x() << "," << painted.boundingRect().y() << " "
-        << painted.boundingRect().width() << "x" << painted.boundingRect().height();
-    EXPECT_EQ(screenDiffers(), "");
+    };
+    for (const Case& c : cases) {
+        Spy spy;
+        c.make();
+        Form1->image()->installEventFilter(&spy);
+        tick();
+        Form1->image()->removeEventFilter(&spy);
+        QRegion allowed;
+        for (int slot : c.mayPaint) {
+            const elProp& e = s.elements[slot];
+            allowed += QRect(e.x, e.y, e.width, e.height);
+        }
+        EXPECT_FALSE(spy.painted.isEmpty()) << c.what;
+        const QRect b = spy.painted.boundingRect();
+        EXPECT_TRUE((spy.painted - allowed).isEmpty())
+            << c.what << ": painted " << b.x() << "," << b.y() << " " << b.width() << "x"
+            << b.height();
+        EXPECT_EQ(screenDiffers(), "") << c.what;
+    }
 }
 
 // Random edits, level changes, scrolls and zooms: after every tick the screen shows what a
@@ -242,7 +261,10 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
         const int i = pick(kSlots);
         switch (pick(10)) {
         case 0:
-            edit(i).active = !s.elements[i].active;
+            if (pick(2) == 0)
+                s.document.setActive(i, !s.elements[i].active);
+            else
+                edit(i).active = !s.elements[i].active;
             break;
         case 1:
             edit(i).x = std::max(0, s.elements[i].x + pick(81) - 40);

@@ -4,7 +4,6 @@
 #include "ShapeSprites.h"
 #include "model/Kinds.h"
 #include "model/State.h"
-#include "view/ViewFrame.h"
 #include "view/WirePlan.h"
 
 #include <QGuiApplication>
@@ -551,7 +550,7 @@ SchemeView::~SchemeView() = default;
 
 void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool editorShowing) {
     Cache& c = *cache_;
-    const std::uint64_t elements = elementsVersion(s);
+    const std::uint64_t elements = s.document.drawingGeneration();
     const bool straight = s.connectionStyle == 1;
     if (!c.routed || c.elements != elements || c.straight != straight) {
         c.routed = std::make_unique<RoutedWires>(s);
