@@ -1,5 +1,6 @@
 #include "SchemePainter.h"
 
+#include "BoxGrid.h"
 #include "PixelCanvas.h"
 #include "ShapeSprites.h"
 #include "model/Kinds.h"
@@ -234,15 +235,16 @@ private:
 } // namespace
 
 // Every wire of a table routed once, with the box of its points, by source slot in drawing
-// order; and the kind of every slot. Valid while the table and the wire style stay the same.
+// order; the kind of every slot; and grids over the wires and over the shapes for finding
+// what may touch a small clip. Valid while the table and the wire style stay the same.
 struct RoutedWires {
-    struct Box {
-        Wide left, top, right, bottom;
-    };
+    using Box = BoxGrid::Box;
     std::vector<Polyline> lines;
     std::vector<Box> boxes;
+    std::vector<int> source;                   // the slot each wire leaves
     std::array<int, kMaxElements + 1> first{}; // wires of slot i: first[i] .. first[i + 1] - 1
     std::array<ElementKind, kMaxElements> kinds{};
+    BoxGrid wireGrid; // tagged by wire
 
     explicit RoutedWires(const State& s) {
         WirePlan plan(s);
@@ -259,137 +261,157 @@ struct RoutedWires {
                     box.top = std::min<Wide>(box.top, line.points[n].y());
                     box.right = std::max<Wide>(box.right, line.points[n].x());
                     box.bottom = std::max<Wide>(box.bottom, line.points[n].y());
+                    const QPoint a = line.points[n - 1], b = line.points[n];
+                    wireGrid.add(static_cast<int>(lines.size()),
+                                 {std::min(a.x(), b.x()), std::min(a.y(), b.y()),
+                                  std::max(a.x(), b.x()), std::max(a.y(), b.y())});
                 }
                 lines.push_back(line);
                 boxes.push_back(box);
+                source.push_back(i);
             });
         }
         first[kMaxElements] = static_cast<int>(lines.size());
     }
 
-    // The wires that may touch `clip`, ascending; null when the clip is so large a part of
-    // the wires' extent that testing every wire costs less.
-    const std::vector<int>* near(const QRect& clip) {
-        if (!grid_.built)
-            buildGrid();
-        near_.clear();
-        if (grid_.cols == 0)
-            return &near_;
-        const Wide area = Wide{clip.width()} * clip.height();
-        if (area * 16 > grid_.cell * grid_.cols * grid_.cell * grid_.rows)
-            return nullptr;
-        const auto column = [&](Wide x) {
-            return static_cast<int>(
-                std::clamp<Wide>((x - grid_.left) / grid_.cell, 0, grid_.cols - 1));
-        };
-        const auto row = [&](Wide y) {
-            return static_cast<int>(
-                std::clamp<Wide>((y - grid_.top) / grid_.cell, 0, grid_.rows - 1));
-        };
-        for (int r = row(clip.top()); r <= row(clip.bottom()); ++r)
-            for (int c = column(clip.left()); c <= column(clip.right()); ++c) {
-                const std::vector<int>& square =
-                    grid_.squares[static_cast<size_t>(r) * grid_.cols + c];
-                near_.insert(near_.end(), square.begin(), square.end());
-            }
-        std::sort(near_.begin(), near_.end());
-        near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
-        return &near_;
+    // The grid over the parts of every used slot's shape as `sprites` measure its texts
+    // (outline sides, ellipses, texts), tagged by slot; `font` names those sprites.
+    const BoxGrid& shapeGrid(const State& s, const ShapeSprites& sprites, std::uint64_t font) {
+        if (shapeGrid_ && shapeFont_ == font)
+            return *shapeGrid_;
+        shapeGrid_ = std::make_unique<BoxGrid>();
+        shapeFont_ = font;
+        for (int i = 0; i < kMaxElements; ++i)
+            if (s.elements[i].used)
+                addShape(*shapeGrid_, i, s.elements[i], kinds[i], sprites);
+        return *shapeGrid_;
     }
 
 private:
-    // Squares of at most 64 x 64 over the box of all wires, each listing the wires whose
-    // segments' boxes meet it.
-    struct Grid {
-        bool built = false;
-        Wide left = 0, top = 0, cell = 1;
-        int cols = 0, rows = 0;
-        std::vector<std::vector<int>> squares;
-    };
-
-    void buildGrid() {
-        grid_.built = true;
-        if (boxes.empty())
+    static Box ordered(Wide x0, Wide y0, Wide x1, Wide y1) {
+        return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    }
+    static void addText(BoxGrid& grid, int slot, const ShapeSprites& sprites, Wide left, Wide top,
+                        const QString& text) {
+        const QRect b = sprites.textBox(text);
+        grid.add(slot, ordered(left + b.left(), top + b.top(), left + b.right(), top + b.bottom()));
+    }
+    // Everything drawShape may draw, as boxes.
+    static void addShape(BoxGrid& grid, int slot, const elProp& e, ElementKind kind,
+                         const ShapeSprites& sprites) {
+        const Wide x = e.x, y = e.y, w = e.width, h = e.height;
+        if (kind == ElementKind::Other)
             return;
-        Box all = boxes.front();
-        for (const Box& b : boxes)
-            all = {std::min(all.left, b.left), std::min(all.top, b.top),
-                   std::max(all.right, b.right), std::max(all.bottom, b.bottom)};
-        constexpr Wide kSquares = 64;
-        grid_.left = all.left;
-        grid_.top = all.top;
-        grid_.cell = std::max<Wide>(
-            {16, (all.right - all.left) / kSquares + 1, (all.bottom - all.top) / kSquares + 1});
-        grid_.cols = static_cast<int>((all.right - all.left) / grid_.cell + 1);
-        grid_.rows = static_cast<int>((all.bottom - all.top) / grid_.cell + 1);
-        grid_.squares.assign(static_cast<size_t>(grid_.cols) * grid_.rows, {});
-        for (int n = 0; n < static_cast<int>(lines.size()); ++n) {
-            const Polyline& line = lines[n];
-            for (int k = 1; k < line.count; ++k) {
-                const QPoint a = line.points[k - 1];
-                const QPoint b = line.points[k];
-                const Wide c0 = (std::min<Wide>(a.x(), b.x()) - grid_.left) / grid_.cell;
-                const Wide c1 = (std::max<Wide>(a.x(), b.x()) - grid_.left) / grid_.cell;
-                const Wide r0 = (std::min<Wide>(a.y(), b.y()) - grid_.top) / grid_.cell;
-                const Wide r1 = (std::max<Wide>(a.y(), b.y()) - grid_.top) / grid_.cell;
-                for (Wide r = r0; r <= r1; ++r)
-                    for (Wide c = c0; c <= c1; ++c) {
-                        std::vector<int>& square =
-                            grid_.squares[static_cast<size_t>(r * grid_.cols + c)];
-                        if (square.empty() || square.back() != n)
-                            square.push_back(n);
-                    }
+        if (kind == ElementKind::Input) {
+            const Wide pad = ShapeSprites::ellipsePad(kOutlineWidth);
+            const Box b = ordered(x, y, x + w, y + h);
+            grid.add(slot, {b.left - pad, b.top - pad, b.right + pad, b.bottom + pad});
+        } else {
+            const Wide half = kOutlineWidth / 2;
+            grid.add(slot, ordered(x - half, y - half, x + w + half, y + half));
+            grid.add(slot, ordered(x - half, y + h - half, x + w + half, y + h + half));
+            grid.add(slot, ordered(x - half, y - half, x + half, y + h + half));
+            grid.add(slot, ordered(x + w - half, y - half, x + w + half, y + h + half));
+        }
+        if (kind == ElementKind::Input || kind == ElementKind::Output) {
+            for (const QString* text : {&kZero, &kOne}) {
+                const auto [left, top] = levelTextAt(e, kind, sprites, *text);
+                addText(grid, slot, sprites, left, top, *text);
             }
+        } else if (const QString& symbol = kindInfo(kind).symbol; !symbol.isEmpty()) {
+            addText(grid, slot, sprites, x + (kind == ElementKind::Xor ? 6 : 10), y + 4, symbol);
+        }
+        const KindInfo& k = kindInfo(kind);
+        if (k.negatedOutput || (k.takesNegation && e.inverted)) {
+            const Wide r = (h / 4) / 2;
+            const Wide pad = ShapeSprites::ellipsePad(kNegationWidth);
+            const Box b = ordered(x + w - r, y + h / 2 - r, x + w + r, y + h / 2 + r);
+            grid.add(slot, {b.left - pad, b.top - pad, b.right + pad, b.bottom + pad});
         }
     }
 
-    Grid grid_;
-    std::vector<int> near_;
+    std::unique_ptr<BoxGrid> shapeGrid_;
+    std::uint64_t shapeFont_ = 0;
 };
 
 namespace {
-// Paints the scene's clip; `routed`, when given, holds the wires of this table, and `near`
-// those of its wires that may touch the clip.
+// What may touch the clip of a painting, when it is known: the slots whose shapes and the
+// wires that may touch it, both ascending. Without it every slot and wire is tested.
+struct Nearby {
+    const std::vector<int>* shapes = nullptr;
+    const std::vector<int>* wires = nullptr;
+};
+
+// Paints the scene's clip; `routed`, when given, holds the wires of this table. Painting
+// starts at slot `from`: the slots below it and the background are left as they are, which
+// is right only where a shape of slot `from` covers the whole clip.
 void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWires* routed,
-                   const std::vector<int>* near = nullptr) {
-    fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
+                   Nearby nearby = {}, int from = 0) {
+    if (from == 0)
+        fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
     std::optional<WirePlan> plan;
     if (!routed)
         plan.emplace(s);
     WireBatch batch(sc);
-    size_t nearNext = 0;
-    for (int i = 0; i < kMaxElements; ++i) {
+    const auto paintSlot = [&](int i, bool shape, auto&& eachWire) {
         const elProp& e = s.elements[i];
-        if (!e.used)
-            continue;
         const bool edited = editorShowing && i == s.connectionsHighlight;
-        QRgb shape = kBlack;
+        QRgb colour = kBlack;
         if (edited)
-            shape = kGreen;
+            colour = kGreen;
         else if (!editorShowing && i == s.selectedIndex)
-            shape = kTeal;
-        drawShape(sc, e, routed ? routed->kinds[i] : plan->kind(i), shape);
+            colour = kTeal;
+        if (shape)
+            drawShape(sc, e, routed ? routed->kinds[i] : plan->kind(i), colour);
         if (!e.hasOutput)
-            continue;
+            return;
         const QRgb wire = edited ? kOlive : kBlack;
-        if (near) {
-            for (; nearNext < near->size() && (*near)[nearNext] < routed->first[i + 1];
-                 ++nearNext) {
-                const int n = (*near)[nearNext];
-                const RoutedWires::Box& b = routed->boxes[n];
-                if (touches(sc, b.left, b.top, b.right, b.bottom))
-                    batch.add(routed->lines[n], wire);
-            }
-        } else if (routed) {
-            for (int n = routed->first[i]; n < routed->first[i + 1]; ++n) {
-                const RoutedWires::Box& b = routed->boxes[n];
-                if (touches(sc, b.left, b.top, b.right, b.bottom))
-                    batch.add(routed->lines[n], wire);
-            }
-        } else {
-            plan->forEachWire(i, [&](int, int, const Polyline& line) { batch.add(line, wire); });
-        }
+        eachWire([&](const Polyline& line) { batch.add(line, wire); });
         batch.draw(wire);
+    };
+    const auto ifTouching = [&](int n, auto&& add) {
+        const RoutedWires::Box& b = routed->boxes[n];
+        if (touches(sc, b.left, b.top, b.right, b.bottom))
+            add(routed->lines[n]);
+    };
+    if (routed && nearby.shapes && nearby.wires) {
+        // Both lists merged by slot.
+        const std::vector<int>& shapes = *nearby.shapes;
+        const std::vector<int>& wires = *nearby.wires;
+        size_t sn = static_cast<size_t>(std::lower_bound(shapes.begin(), shapes.end(), from) -
+                                        shapes.begin());
+        size_t wn = static_cast<size_t>(
+            std::lower_bound(wires.begin(), wires.end(), routed->first[from]) - wires.begin());
+        while (sn < shapes.size() || wn < wires.size()) {
+            const int i = std::min(sn < shapes.size() ? shapes[sn] : kMaxElements,
+                                   wn < wires.size() ? routed->source[wires[wn]] : kMaxElements);
+            const bool shape = sn < shapes.size() && shapes[sn] == i;
+            sn += shape ? 1 : 0;
+            paintSlot(i, shape, [&](auto&& add) {
+                for (; wn < wires.size() && routed->source[wires[wn]] == i; ++wn)
+                    ifTouching(wires[wn], add);
+            });
+        }
+        return;
+    }
+    size_t nearNext = 0;
+    for (int i = from; i < kMaxElements; ++i) {
+        if (!s.elements[i].used)
+            continue;
+        paintSlot(i, true, [&](auto&& add) {
+            if (nearby.wires) {
+                const std::vector<int>& wires = *nearby.wires;
+                for (; nearNext < wires.size() && wires[nearNext] < routed->first[i + 1];
+                     ++nearNext)
+                    if (wires[nearNext] >= routed->first[i])
+                        ifTouching(wires[nearNext], add);
+            } else if (routed) {
+                for (int n = routed->first[i]; n < routed->first[i + 1]; ++n)
+                    ifTouching(n, add);
+            } else {
+                plan->forEachWire(i, [&](int, int, const Polyline& line) { add(line); });
+            }
+        });
     }
 }
 
@@ -401,6 +423,7 @@ public:
         if (!sprites_ || font_ != font || ratio_ != ratio || dpmX_ != device.dotsPerMeterX() ||
             dpmY_ != device.dotsPerMeterY()) {
             sprites_ = std::make_unique<ShapeSprites>(font, device);
+            ++serial_;
             font_ = font;
             ratio_ = ratio;
             dpmX_ = device.dotsPerMeterX();
@@ -408,6 +431,8 @@ public:
         }
         return *sprites_;
     }
+    // Changes whenever get() makes new sprites.
+    std::uint64_t serial() const { return serial_; }
     // The sprites of the last painting when it used this font, else null.
     const ShapeSprites* last(const QFont& font) const {
         return sprites_ && font_ == font ? sprites_.get() : nullptr;
@@ -419,29 +444,131 @@ private:
     int ratio_ = 0;
     int dpmX_ = 0;
     int dpmY_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
-// What a painting may reuse from earlier ones; any part may be missing.
+// What a painting may reuse from earlier ones; either may be missing.
 struct Reuse {
-    const RoutedWires* routed = nullptr;
+    RoutedWires* routed = nullptr;
     SpriteCache* sprites = nullptr;
-    const std::vector<int>* near = nullptr; // the routed wires that may touch the target
+};
+
+// The cell of the level text that the used input or output point `slot` shows: opaque, it
+// hides everything drawn before it. Null for any other slot or far beyond any view.
+QRect shownLevelCell(const State& s, const RoutedWires& routed, const ShapeSprites& sprites,
+                     int slot) {
+    const ElementKind kind = routed.kinds[slot];
+    if (kind != ElementKind::Input && kind != ElementKind::Output)
+        return {};
+    const elProp& e = s.elements[slot];
+    const QString& text = (kind == ElementKind::Input ? e.active : e.value) ? kOne : kZero;
+    const auto [left, top] = levelTextAt(e, kind, sprites, text);
+    if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
+        return {};
+    const int w = sprites.textWidth(text), h = sprites.textHeight();
+    if (w <= 0 || h <= 0)
+        return {};
+    return QRect(static_cast<int>(left), static_cast<int>(top), w, h);
+}
+
+// One painting on a canvas of `image`, a piece at a time, each piece clipped on the canvas
+// and on the painter alike.
+class PiecePainter {
+public:
+    PiecePainter(const State& s, QImage& image, QPoint origin, QPainter& painter,
+                 bool editorShowing, ShapeSprites& sprites, RoutedWires* routed,
+                 std::uint64_t spritesSerial)
+        : s_(s), image_(image), origin_(origin), painter_(painter), editorShowing_(editorShowing),
+          sprites_(sprites), routed_(routed),
+          shapes_(routed ? &routed->shapeGrid(s, sprites, spritesSerial) : nullptr) {}
+
+    // Paints `piece`. Where the shown level text of a point covers part of it, that part is
+    // painted from the point's slot on and the rest piece by piece the same way: a changed
+    // level costs its text and what is drawn over it, not everything beneath.
+    void paint(const QRect& piece, int below = kMaxElements, int depth = 0) {
+        std::vector<int> shapes, wires;
+        Nearby nearby;
+        if (routed_ && shapes_->near(piece, shapes) && routed_->wireGrid.near(piece, wires))
+            nearby = {&shapes, &wires};
+        int cover = -1;
+        QRect cell;
+        constexpr int kDeepest = 6; // beyond, the pieces would cost more than they save
+        if (routed_ && depth < kDeepest) {
+            const auto tryCover = [&](int slot) {
+                const QRect c = shownLevelCell(s_, *routed_, sprites_, slot);
+                if (c.intersects(piece)) {
+                    cover = slot;
+                    cell = c;
+                }
+                return cover >= 0;
+            };
+            if (nearby.shapes) {
+                for (auto it = shapes.rbegin(); it != shapes.rend() && cover < 0; ++it)
+                    if (*it < below)
+                        tryCover(*it);
+            } else {
+                for (int slot = below - 1; slot >= 0 && cover < 0; --slot)
+                    if (s_.elements[slot].used)
+                        tryCover(slot);
+            }
+        }
+        if (cover < 0) {
+            paintFrom(piece, 0, nearby);
+            return;
+        }
+        const QRect covered = piece & cell;
+        paintFrom(covered, cover, nearby);
+        // The rest: the bands above and below the cell, then left and right of it.
+        const QRect rest[] = {
+            QRect(QPoint(piece.left(), piece.top()), QPoint(piece.right(), covered.top() - 1)),
+            QRect(QPoint(piece.left(), covered.bottom() + 1),
+                  QPoint(piece.right(), piece.bottom())),
+            QRect(QPoint(piece.left(), covered.top()),
+                  QPoint(covered.left() - 1, covered.bottom())),
+            QRect(QPoint(covered.right() + 1, covered.top()),
+                  QPoint(piece.right(), covered.bottom())),
+        };
+        for (const QRect& r : rest)
+            if (r.isValid())
+                paint(r, cover, depth + 1);
+    }
+
+private:
+    void paintFrom(const QRect& piece, int from, Nearby nearby) {
+        PixelCanvas canvas(image_, origin_, piece, wholeRatio(image_.devicePixelRatio()));
+        if (canvas.clip().isEmpty())
+            return;
+        painter_.save();
+        painter_.setClipRect(piece, Qt::IntersectClip);
+        Scene scene{&canvas, canvas.clip(), painter_, sprites_};
+        paintElements(s_, scene, editorShowing_, routed_, nearby, from);
+        painter_.restore();
+    }
+
+    const State& s_;
+    QImage& image_;
+    QPoint origin_;
+    QPainter& painter_;
+    bool editorShowing_;
+    ShapeSprites& sprites_;
+    RoutedWires* routed_;
+    const BoxGrid* shapes_;
 };
 
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
 // pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
 void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
                bool editorShowing, const QFont& font, Reuse reuse) {
-    PixelCanvas canvas(image, origin, target, wholeRatio(image.devicePixelRatio()));
     SpriteCache local;
-    ShapeSprites& sprites = (reuse.sprites ? reuse.sprites : &local)->get(font, image);
+    SpriteCache& cache = reuse.sprites ? *reuse.sprites : local;
+    ShapeSprites& sprites = cache.get(font, image);
     painter.save();
-    painter.setClipRect(target, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setFont(sprites.font());
-    Scene scene{&canvas, canvas.clip(), painter, sprites};
-    paintElements(s, scene, editorShowing, reuse.routed, reuse.near);
+    PiecePainter(s, image, origin, painter, editorShowing, sprites,
+                 reuse.sprites ? reuse.routed : nullptr, cache.serial())
+        .paint(target);
     painter.restore();
 }
 
@@ -559,8 +686,7 @@ void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool 
     }
     const QFont font = schemeFont(s.scale);
     for (const QRect& r : region)
-        paintWithFont(s, p, r, editorShowing, font,
-                      {c.routed.get(), &c.sprites, c.routed->near(r)});
+        paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
 }
 
 QRect SchemeView::levelCell(const State& s, int slot) const {
