@@ -241,6 +241,34 @@ TEST_F(Repaint, ALevelChangePaintsItsTextsOnly) {
     }
 }
 
+// A level text painted before is copied back while nothing else changes; whatever changes
+// the look of what is drawn over it (the selection, the edited element, the wire style)
+// paints it anew.
+TEST_F(Repaint, LevelTextsCopiedBackShowWhatIsDrawnOverThem) {
+    circuit();
+    edit(7).x = s.elements[6].x + 12; // the AND gate's left side crosses output point 6's text
+    edit(7).y = s.elements[6].y + 2;
+    relayout();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"untouched", [] {}},
+        {"gate selected", [&] { s.selectedIndex = 7; }},
+        {"gate edited",
+         [&] {
+             s.connectionsHighlight = 7;
+             ui.views.showConnectionsEditor();
+         }},
+        {"editor closed", [&] { ui.views.hideConnectionsEditor(); }},
+        {"straight wires", [&] { setConnectionStyle(s, 1); }},
+    };
+    for (const auto& [what, make] : changes) {
+        make();
+        for (int n = 0; n < 4; ++n) { // element 4 toggles output point 6 every tick
+            tick();
+            ASSERT_EQ(screenDiffers(), "") << what << ", tick " << n;
+        }
+    }
+}
+
 // Random edits, level changes, scrolls and zooms: after every tick the screen shows what a
 // full repaint of the same state shows.
 TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {

@@ -418,10 +418,14 @@ void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWi
 // The sprites of one painting, or of many paintings in the same font at the same resolution.
 class SpriteCache {
 public:
+    // True when get() would return the sprites it holds.
+    bool holds(const QFont& font, const QImage& device) const {
+        return sprites_ && font_ == font && ratio_ == wholeRatio(device.devicePixelRatio()) &&
+               dpmX_ == device.dotsPerMeterX() && dpmY_ == device.dotsPerMeterY();
+    }
     ShapeSprites& get(const QFont& font, const QImage& device) {
-        const int ratio = wholeRatio(device.devicePixelRatio());
-        if (!sprites_ || font_ != font || ratio_ != ratio || dpmX_ != device.dotsPerMeterX() ||
-            dpmY_ != device.dotsPerMeterY()) {
+        if (!holds(font, device)) {
+            const int ratio = wholeRatio(device.devicePixelRatio());
             sprites_ = std::make_unique<ShapeSprites>(font, device);
             ++serial_;
             font_ = font;
@@ -574,9 +578,9 @@ void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, 
 
 // The image the painter's pixels end up in, when they can be written to it directly: a 32-bit
 // image at a whole number of image pixels per schematic pixel, moved by whole schematic
-// pixels, not clipped by the caller, and open to painting over all of `target`. On a widget
-// this is the window's backing store, which the widget's painter is redirected to.
-QImage* directImage(QPainter& p, const QRect& target, QPoint* origin) {
+// pixels and not clipped by the caller. On a widget this is the window's backing store, which
+// the widget's painter is redirected to.
+QImage* directImage(QPainter& p, QPoint* origin) {
     QPaintEngine* engine = p.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (device == nullptr || device->devType() != QInternal::Image || p.hasClipping())
@@ -595,11 +599,19 @@ QImage* directImage(QPainter& p, const QRect& target, QPoint* origin) {
     if (t.type() > QTransform::TxScale || t.m11() != ratio || t.m22() != ratio ||
         x != std::floor(x) || y != std::floor(y))
         return nullptr;
-    // A widget may paint only inside the region it was asked to paint.
-    const QRegion allowed = engine->systemClip();
-    if (!allowed.isEmpty() && !(QRegion(t.mapRect(target)) - allowed).isEmpty())
-        return nullptr;
     *origin = QPoint(-static_cast<int>(x), -static_cast<int>(y));
+    return image;
+}
+
+// The same, also open to painting over all of `target`: a widget may paint only inside the
+// region it was asked to paint.
+QImage* directImage(QPainter& p, const QRect& target, QPoint* origin) {
+    QImage* image = directImage(p, origin);
+    if (image == nullptr)
+        return nullptr;
+    const QRegion allowed = p.paintEngine()->systemClip();
+    if (!allowed.isEmpty() && !(QRegion(p.deviceTransform().mapRect(target)) - allowed).isEmpty())
+        return nullptr;
     return image;
 }
 } // namespace
@@ -665,11 +677,93 @@ void paintPicture(const State& s, QPainter& p, const QRect& target) {
     paintWithFont(s, p, target, false, pictureFont(schemeFont(s.scale)));
 }
 
+namespace {
+// The pictures of the level texts whose boxes no other level text meets, each box as it was
+// painted at level 0 and at level 1. While everything but the levels looks the same, a box
+// at a level painted before is copied back instead of painted again.
+class LevelPictures {
+public:
+    struct Look {
+        std::uint64_t elements = 0, sprites = 0;
+        int selected = -1, edited = -1;
+        bool straight = false;
+        QImage::Format format = QImage::Format_Invalid;
+        bool operator==(const Look&) const = default;
+    };
+
+    // Copies back the boxes inside `region` whose picture at their present level is known;
+    // returns them.
+    std::vector<QRect> copyBack(const State& s, const Look& look, const SchemeView& view,
+                                const QRegion& region, QImage& image, QPoint origin) {
+        if (!(look == look_))
+            rebuild(s, look, view);
+        std::vector<QRect> copied;
+        toTake_.clear();
+        const QRect bound = region.boundingRect();
+        const int ratio = wholeRatio(image.devicePixelRatio());
+        for (Cell& cell : cells_) {
+            if (!bound.contains(cell.box) || !(QRegion(cell.box) - region).isEmpty())
+                continue;
+            const QImage& picture = cell.pictures[levelOf(s.elements[cell.slot]) ? 1 : 0];
+            if (picture.isNull()) {
+                toTake_.push_back(&cell);
+                continue;
+            }
+            PixelCanvas(image, origin, cell.box, ratio)
+                .blitOpaque(picture, cell.box.left(), cell.box.top());
+            copied.push_back(cell.box);
+        }
+        return copied;
+    }
+    // Keeps the boxes copyBack found without a picture, now that they are painted.
+    void take(const State& s, const QImage& image, QPoint origin) {
+        const int ratio = wholeRatio(image.devicePixelRatio());
+        for (Cell* cell : toTake_) {
+            const QRect inImage((cell->box.topLeft() - origin) * ratio, cell->box.size() * ratio);
+            if (QRect(QPoint(), image.size()).contains(inImage))
+                cell->pictures[levelOf(s.elements[cell->slot]) ? 1 : 0] = image.copy(inImage);
+        }
+        toTake_.clear();
+    }
+
+private:
+    struct Cell {
+        int slot;
+        QRect box;
+        std::array<QImage, 2> pictures;
+    };
+
+    void rebuild(const State& s, const Look& look, const SchemeView& view) {
+        look_ = look;
+        cells_.clear();
+        std::vector<Cell> all;
+        for (int slot = 0; slot < kMaxElements; ++slot)
+            if (const QRect box = view.levelCell(s, slot); !box.isNull())
+                all.push_back({slot, box, {}});
+        std::sort(all.begin(), all.end(),
+                  [](const Cell& a, const Cell& b) { return a.box.left() < b.box.left(); });
+        std::vector<bool> alone(all.size(), true);
+        for (size_t a = 0; a < all.size(); ++a)
+            for (size_t b = a + 1; b < all.size() && all[b].box.left() <= all[a].box.right(); ++b)
+                if (all[a].box.intersects(all[b].box))
+                    alone[a] = alone[b] = false;
+        for (size_t a = 0; a < all.size(); ++a)
+            if (alone[a])
+                cells_.push_back(std::move(all[a]));
+    }
+
+    Look look_;
+    std::vector<Cell> cells_;
+    std::vector<Cell*> toTake_;
+};
+} // namespace
+
 struct SchemeView::Cache {
     std::uint64_t elements = 0;
     bool straight = false;
     std::unique_ptr<RoutedWires> routed;
     SpriteCache sprites;
+    LevelPictures levels;
 };
 
 SchemeView::SchemeView() : cache_(std::make_unique<Cache>()) {}
@@ -685,8 +779,29 @@ void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool 
         c.straight = straight;
     }
     const QFont font = schemeFont(s.scale);
-    for (const QRect& r : region)
+    // Level texts painted before are copied back; the rest of the region is painted.
+    QPoint origin;
+    QImage* image = directImage(p, &origin);
+    if (image && !c.sprites.holds(font, *image))
+        image = nullptr; // the first painting in this font or on this screen
+    std::vector<QRect> copied;
+    if (image) {
+        const LevelPictures::Look look{elements,
+                                       c.sprites.serial(),
+                                       editorShowing ? -1 : s.selectedIndex,
+                                       editorShowing ? s.connectionsHighlight : -1,
+                                       straight,
+                                       image->format()};
+        copied = c.levels.copyBack(s, look, *this, region, *image, origin);
+    }
+    for (const QRect& r : region) {
+        if (std::any_of(copied.begin(), copied.end(),
+                        [&](const QRect& box) { return box.contains(r); }))
+            continue;
         paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
+    }
+    if (image)
+        c.levels.take(s, *image, origin);
 }
 
 QRect SchemeView::levelCell(const State& s, int slot) const {
