@@ -1,23 +1,21 @@
 #include "MainWindow.h"
 
+#include "Commands.h"
 #include "Forms.h"
 #include "OuterGeometry.h"
 #include "SchemeImage.h"
 #include "ShortcutMenu.h"
 #include "dialogs/About.h"
-#include "edit/Clipboard.h"
-#include "edit/UndoRedo.h"
 #include "files/DocumentCommands.h"
 #include "files/Settings.h"
-#include "model/AddElements.h"
 #include "model/State.h"
 #include "view/ContextMenu.h"
 #include "view/Hover.h"
 #include "view/Tick.h"
 #include "view/Zoom.h"
-#include "view/paint/PictureExport.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,7 +55,7 @@ TForm1::TForm1(State& state) : state_(state) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QStringLiteral("Открыть сайт"));
-    Label1->installEventFilter(this);
+    Label1->installEventFilter(this); // a click anywhere on the label opens the site
 
     DrawEngine = new QTimer(this);
     DrawEngine->setObjectName(QStringLiteral("DrawEngine"));
@@ -74,6 +72,7 @@ TForm1::TForm1(State& state) : state_(state) {
     outer_ = new OuterGeometry(this);
     buildMenu();
     applyLayout();
+    setConnectionStyleChecks(state_.connectionStyle);
 
     state_.grabOffset = QPoint(0, 0);
     state_.EnableSelectionCommands(false);
@@ -89,114 +88,62 @@ TForm1::TForm1(State& state) : state_(state) {
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-QAction* TForm1::addItem(QMenu* menu, const char* name, const QString& caption,
-                         const QKeySequence& shortcut, std::function<void()> command, int tag) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(QString::fromUtf8(name));
-    a->setShortcut(shortcut);
-    a->setData(tag);
-    if (command)
-        connect(a, &QAction::triggered, this, std::move(command));
-    menu->addAction(a);
-    return a;
-}
-
 void TForm1::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto separator = [this](QMenu* m, const char* name) {
-        QAction* s = m->addSeparator();
-        s->setObjectName(QString::fromUtf8(name));
-        s->setParent(this);
-        return s;
-    };
-    auto menu = [bar](const char* name, const QString& caption) {
-        auto* m = new ShortcutMenu(caption, bar);
+    styleGroup_ = new QActionGroup(this); // the exclusive check marks of the wiring styles
+    for (const MenuEntry& entry : mainMenuLayout()) {
+        auto* m = new ShortcutMenu(QString::fromUtf8(entry.caption), bar);
         bar->addMenu(m);
-        m->setObjectName(QString::fromUtf8(name));
-        m->menuAction()->setObjectName(QString::fromUtf8(name));
-        return m;
-    };
-    using K = QKeySequence;
-    State& s = state_;
-    auto run = [&s](void (*command)(State&)) { return [&s, command] { command(s); }; };
-    auto element = [&s](bool copy, bool remove) {
-        return [&s, copy, remove] { CopyRemoveElement(s, s.selectedIndex, copy, remove); };
-    };
-    auto add = [&s](AddKind kind) { return [&s, kind] { addElement(s, kind); }; };
+        fillMenu(m, entry);
+    }
+}
 
-    QMenu* file = menu("N1", QStringLiteral("Файл"));
-    addItem(file, "N6", QStringLiteral("Новый"), K(Qt::CTRL | Qt::Key_N), run(newDocument));
-    separator(file, "N10");
-    addItem(file, "N7", QStringLiteral("Открыть..."), K(Qt::CTRL | Qt::Key_O), run(openDocument));
-    addItem(file, "N9", QStringLiteral("Сохранить..."), K(Qt::CTRL | Qt::Key_S), run(saveDocument));
-    addItem(file, "N40", QStringLiteral("Сохранить как..."), K(Qt::SHIFT | Qt::CTRL | Qt::Key_S),
-            run(saveDocumentAs));
-    separator(file, "N11");
-    addItem(file, "N12", QStringLiteral("Выход"), K(Qt::ALT | Qt::Key_F4), [this] { close(); });
+void TForm1::fillMenu(QMenu* menu, const MenuEntry& layout) {
+    menu->setObjectName(QString::fromUtf8(layout.name));
+    menu->menuAction()->setObjectName(QString::fromUtf8(layout.name));
+    for (const MenuEntry& entry : layout.entries) {
+        switch (entry.kind) {
+        case MenuEntry::Kind::Menu: {
+            auto* sub = new ShortcutMenu(QString::fromUtf8(entry.caption), menu);
+            menu->addMenu(sub);
+            fillMenu(sub, entry);
+            break;
+        }
+        case MenuEntry::Kind::Separator: {
+            QAction* s = menu->addSeparator();
+            s->setObjectName(QString::fromUtf8(entry.name));
+            s->setStatusTip(QString::fromUtf8(entry.hint));
+            s->setParent(this);
+            break;
+        }
+        case MenuEntry::Kind::Command:
+            menu->addAction(addCommand(*commandNamed(QString::fromUtf8(entry.name))));
+            break;
+        }
+    }
+}
 
-    QMenu* edit = menu("N3", QStringLiteral("Правка"));
-    addItem(edit, "N13", QStringLiteral("Отмена"), K(Qt::CTRL | Qt::Key_Z), run(undo));
-    addItem(edit, "N14", QStringLiteral("Повтор"), K(Qt::CTRL | Qt::Key_Y), run(redo));
-    separator(edit, "N2");
-    addItem(edit, "N20", QStringLiteral("Вырезать"), K(Qt::CTRL | Qt::Key_X), element(true, true));
-    addItem(edit, "N24", QStringLiteral("Копировать"), K(Qt::CTRL | Qt::Key_C),
-            element(true, false));
-    addItem(edit, "N25", QStringLiteral("Вставить"), K(Qt::CTRL | Qt::Key_V), run(pasteElement));
-    separator(edit, "N26");
-    addItem(edit, "N32", QStringLiteral("Переименовать"), K(Qt::CTRL | Qt::Key_R),
-            [this] { renameSelected(); });
-    addItem(edit, "Удалить", QStringLiteral("Удалить"), K(Qt::CTRL | Qt::Key_Delete),
-            element(false, true));
-    separator(edit, "N29");
-    addItem(edit, "N28", QStringLiteral("Соединения"), K(Qt::CTRL | Qt::Key_Q),
-            [this] { editConnections(); });
-    addItem(edit, "N27", QStringLiteral("Свойства"), K(), [this] { showSelectedProperties(); });
-
-    QMenu* elements = menu("N8", QStringLiteral("Элементы"));
-    addItem(elements, "N15", QStringLiteral("Мастер подготовки"), K(Qt::CTRL | Qt::Key_M),
-            [&s] { addFromWizard(s); });
-    separator(elements, "N21")->setStatusTip(QStringLiteral("-"));
-    addItem(elements, "N22", QStringLiteral("Точка входа"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_I),
-            add(AddKind::Input));
-    addItem(elements, "N23", QStringLiteral("Точка выхода"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_O),
-            add(AddKind::Output));
-    separator(elements, "N16");
-    addItem(elements, "N17", QStringLiteral("Элемент 2-И"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_A),
-            add(AddKind::And2));
-    addItem(elements, "N18", QStringLiteral("Элемент 2-ИЛИ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_R),
-            add(AddKind::Or2));
-    addItem(elements, "N19", QStringLiteral("Элемент НЕ"), K(Qt::SHIFT | Qt::CTRL | Qt::Key_N),
-            add(AddKind::Not));
-    separator(elements, "N30");
-    addItem(elements, "N31", QStringLiteral("Последний добавленный"), K(Qt::CTRL | Qt::Key_D),
-            [&s] { repeatLastAdded(s); });
-
-    QMenu* view = menu("N33", QStringLiteral("Вид"));
-    // The plus key also answers as "=" when Shift is not held.
-    QAction* zoomInItem = addItem(view, "N34", QStringLiteral("Увеличить масштаб"),
-                                  K(Qt::CTRL | Qt::Key_Plus), run(zoomIn), 0);
-    zoomInItem->setShortcuts({K(Qt::CTRL | Qt::Key_Plus), K(Qt::CTRL | Qt::Key_Equal)});
-    addItem(view, "N35", QStringLiteral("Уменьшить масштаб"), K(Qt::CTRL | Qt::Key_Minus),
-            run(zoomOut), 2);
-    separator(view, "N36");
-    auto* style = new ShortcutMenu(QStringLiteral("Тип связи"), view);
-    view->addMenu(style);
-    style->setObjectName(QStringLiteral("N37"));
-    style->menuAction()->setObjectName(QStringLiteral("N37"));
-    QAction* straight = addItem(
-        style, "N38", QStringLiteral("Прямые"), K(), [this] { chooseConnectionStyle(1); }, 1);
-    QAction* scheme = addItem(
-        style, "N39", QStringLiteral("Схема"), K(), [this] { chooseConnectionStyle(2); }, 2);
-    straight->setCheckable(true);
-    scheme->setCheckable(true);
-    scheme->setChecked(true);
-    separator(view, "N41");
-    addItem(view, "N42", QStringLiteral("Сохранить схему как картинку"), K(), run(savePicture));
-
-    QMenu* help = menu("N4", QStringLiteral("Справка"));
-    addItem(help, "N5", QStringLiteral("О программе"), K(Qt::Key_F1),
-            [&s] { s.views.showAbout(); });
+QAction* TForm1::addCommand(const Command& command) {
+    auto* a = new QAction(QString::fromUtf8(command.caption), this);
+    a->setObjectName(QString::fromUtf8(command.objectName));
+    QList<QKeySequence> keys;
+    for (const char* key : {command.shortcut, command.alternateShortcut})
+        if (*key)
+            keys << QKeySequence(QString::fromUtf8(key), QKeySequence::PortableText);
+    a->setShortcuts(keys);
+    a->setData(command.tag);
+    if (command.checkable) {
+        a->setCheckable(true);
+        styleGroup_->addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, &command] {
+        if (command.runOnElement)
+            command.runOnElement(state_, state_.selectedIndex);
+        else
+            command.run(state_);
+    });
+    return a;
 }
 
 QAction* TForm1::menuItem(const QString& name) const {
@@ -232,20 +179,23 @@ QPoint TForm1::pointOnImage(QPoint global) const {
 }
 
 void TForm1::setSelectionCommandsEnabled(bool enabled) {
-    for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
-        if (QAction* a = menuItem(QString::fromUtf8(name)))
-            a->setEnabled(enabled);
+    for (const Command& c : commandTable())
+        if (c.needsSelection() && *c.objectName)
+            menuItem(QString::fromUtf8(c.objectName))->setEnabled(enabled);
 }
 
 void TForm1::setConnectionStyleChecks(int style) {
-    menuItem(QStringLiteral("N38"))->setChecked(style == 1);
-    menuItem(QStringLiteral("N39"))->setChecked(style != 1);
+    // Straight wires are style 1; every other value draws (and checks) the schematic style.
+    const int checkedTag = style == 1 ? 1 : 2;
+    for (QAction* a : styleGroup_->actions())
+        if (a->data().toInt() == checkedTag)
+            a->setChecked(true);
 }
 
-void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) {
+void TForm1::popupContextMenu(int slot, QPoint screenPos) {
     ShortcutMenu pm(this);
     pm.setObjectName(QStringLiteral("pmElements"));
-    for (const MenuItemSpec& item : items) {
+    for (const MenuItemSpec& item : contextMenuItems(state_, slot)) {
         if (item.caption == QLatin1String("-")) {
             pm.addSeparator();
             continue;
@@ -253,38 +203,13 @@ void TForm1::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint scr
         QAction* a = pm.addAction(item.caption);
         a->setData(item.tag);
         if (!item.shortcut.isEmpty())
-            a->setShortcut(QKeySequence(item.shortcut));
+            a->setShortcut(QKeySequence(item.shortcut, QKeySequence::PortableText));
         // Context-menu shortcuts are shown only; the keys act through the main menu.
         a->setShortcutContext(Qt::WidgetShortcut);
     }
     connect(&pm, &QMenu::aboutToShow, this, [this] { contextMenuAboutToShow(state_); });
     if (QAction* chosen = pm.exec(screenPos))
         runContextItem(state_, chosen->data().toInt());
-}
-
-void TForm1::renameSelected() {
-    if (state_.selectedIndex == -1)
-        return;
-    state_.views.runRenameDialog(state_.elements[state_.selectedIndex].name);
-    state_.RefreshConnections();
-}
-
-void TForm1::editConnections() {
-    if (state_.selectedIndex == -1)
-        return;
-    state_.connectionsElement = state_.selectedIndex;
-    state_.RefreshConnections();
-    state_.views.showConnectionsEditor();
-}
-
-void TForm1::showSelectedProperties() {
-    if (state_.selectedIndex != -1)
-        state_.views.showProperties(state_.selectedIndex);
-}
-
-void TForm1::chooseConnectionStyle(int style) {
-    setConnectionStyle(state_, style);
-    setConnectionStyleChecks(state_.connectionStyle);
 }
 
 void TForm1::openHomePage() {

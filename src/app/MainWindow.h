@@ -5,9 +5,8 @@
 
 #include <QMainWindow>
 
-#include <functional>
-
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -18,6 +17,8 @@ namespace korvane {
 class State;
 class SchemeImage;
 class OuterGeometry;
+struct Command;
+struct MenuEntry;
 
 // The main window: the scroll box with the drawing surface, the link label, the two timers
 // and the main menu. Its handlers hand every command to the core.
@@ -48,7 +49,8 @@ public:
     bool isInFirstShow() const { return inFirstShow_; }
     void setSelectionCommandsEnabled(bool enabled);
     void setConnectionStyleChecks(int style);
-    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos);
+    // The element menu of `slot`, or the empty-space menu for -1; runs the chosen command.
+    void popupContextMenu(int slot, QPoint screenPos);
 
 public slots:
     // The draw timer's work: one evaluation pass, then a repaint.
@@ -70,13 +72,11 @@ private:
     void buildMenu();
     // Ctrl+wheel zooms, one step per wheel notch; returns false when the wheel should scroll.
     bool wheelZoom(QWheelEvent* event);
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut, std::function<void()> command, int tag = 0);
-    // The commands of the selected element that need more than one core call.
-    void renameSelected();
-    void editConnections();
-    void showSelectedProperties();
-    void chooseConnectionStyle(int style);
+    // Builds a menu and its submenus from the main menu's layout.
+    void fillMenu(QMenu* menu, const MenuEntry& layout);
+    // The main-menu item of a command; it runs the command, an element command on the selected
+    // element.
+    QAction* addCommand(const Command& command);
     void openHomePage();
 
     State& state_;
@@ -88,6 +88,7 @@ private:
     QTimer* DrawEngine = nullptr;
     QTimer* ShowInfo = nullptr;
     OuterGeometry* outer_ = nullptr;
+    QActionGroup* styleGroup_ = nullptr;
     bool shownOnce_ = false;
     bool inFirstShow_ = false;
     int wheelZoomDelta_ = 0; // wheel turn not yet worth a whole notch

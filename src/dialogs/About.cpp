@@ -72,6 +72,8 @@ TForm6::TForm6(State& state, QWidget* parent) : QDialog(parent), state_(state) {
     Label3->setGeometry(8, 126, 259, 13);
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    // The whole label is the link, pointer and click alike; a QLabel link would answer over
+    // its text only.
     Label3->setCursor(Qt::PointingHandCursor);
     Label3->installEventFilter(this);
 }

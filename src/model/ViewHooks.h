@@ -9,14 +9,6 @@
 
 namespace korvane {
 
-// An item of a run-time context menu; a separator has caption "-" and tag 0.
-struct MenuItemSpec {
-    QString caption;
-    QString shortcut;
-    int tag = 0;
-    friend bool operator==(const MenuItemSpec&, const MenuItemSpec&) = default;
-};
-
 // The editor's windows as the core sees them: the main window's place and layout, changes
 // the views show, the hover balloon, the context menu and the program's own dialogs. The
 // hooks do nothing by default, so a program without windows implements only the frame.
@@ -64,9 +56,9 @@ public:
     virtual void showBalloon(QPoint /*screenPos*/, const QString& /*title*/,
                              const QString& /*description*/) {}
     virtual void hideBalloon() {}
-    // Pops up the context menu at a screen point; the shell calls runContextItem on a choice.
-    virtual void popupContextMenu(const std::vector<MenuItemSpec>& /*items*/,
-                                  QPoint /*screenPos*/) {}
+    // Pops up the element menu of `slot`, or the empty-space menu when `slot` is -1, at a
+    // screen point; the shell runs the chosen item's command, then contextCommandDone.
+    virtual void popupContextMenu(int /*slot*/, QPoint /*screenPos*/) {}
 
     // --- The program's own dialogs ---
 

@@ -148,6 +148,27 @@ TEST_F(MainWindow, AddCommandsFromTheMenuAndSelectionItemsFollow) {
     EXPECT_TRUE(Form1->menuItem("N28")->isEnabled());
 }
 
+TEST_F(MainWindow, WiringStyleItemsCarryOneCheckMark) {
+    QAction* straight = Form1->menuItem("N38");
+    QAction* scheme = Form1->menuItem("N39");
+    const struct {
+        QAction* chosen;
+        int style;
+    } steps[] = {{straight, 1}, {straight, 1}, {scheme, 2}, {scheme, 2}, {straight, 1}};
+    for (const auto& step : steps) {
+        step.chosen->trigger(); // choosing the checked item again keeps its mark
+        EXPECT_EQ(app.state.connectionStyle, step.style);
+        EXPECT_EQ(straight->isChecked(), step.style == 1);
+        EXPECT_EQ(scheme->isChecked(), step.style == 2);
+    }
+    // A stored style other than 1 or 2 draws schematic wires and checks "Схема".
+    for (const int stored : {1, 7, 2}) {
+        Form1->setConnectionStyleChecks(stored);
+        EXPECT_EQ(straight->isChecked(), stored == 1) << stored;
+        EXPECT_EQ(scheme->isChecked(), stored != 1) << stored;
+    }
+}
+
 TEST_F(MainWindow, RussianTranslationIsLoaded) {
     installRussianTranslation();
     QMessageBox box(QMessageBox::Question, "Korvane", "?",

@@ -4,7 +4,6 @@
 #include "app/ShortcutMenu.h"
 #include "model/ViewHooks.h"
 #include "support/RecordingQtUi.h"
-#include "view/ContextMenu.h"
 
 #include <QAction>
 #include <QTimer>
@@ -82,7 +81,7 @@ TEST_F(Menus, ContextMenuShowsShortcutsAsWritten) {
                 texts << a->text() + '|' + menu->shownShortcut(a);
         menu->close();
     });
-    Form1->popupContextMenu(emptySpaceMenu(), QPoint(30, 40));
+    Form1->popupContextMenu(-1, QPoint(30, 40));
     EXPECT_TRUE(texts.contains("Точка входа|Shift+Ctrl+I")) << texts.join(';').toStdString();
     EXPECT_TRUE(texts.contains("Элемент НЕ|Shift+Ctrl+N")) << texts.join(';').toStdString();
 }

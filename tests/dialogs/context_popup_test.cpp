@@ -1,16 +1,17 @@
 #include "app/Application.h"
+#include "app/Commands.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "model/AddElements.h"
 #include "model/State.h"
 #include "support/RecordingQtUi.h"
-#include "view/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@ struct ContextPopup : ::testing::Test {
     Application app{ui};
     State& s = app.state;
 
-    // Pops up `items` as the right click would; `user` sees the open menu and may choose.
-    void popup(const std::vector<MenuItemSpec>& items, const std::function<void(QMenu&)>& user) {
+    // Pops up the menu of `slot` (-1: empty space) as the right click would; `user` sees the
+    // open menu and may choose.
+    void popup(int slot, const std::function<void(QMenu&)>& user) {
         bool ran = false;
         QTimer::singleShot(0, Form1, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -33,7 +35,7 @@ struct ContextPopup : ::testing::Test {
             if (menu->isVisible())
                 menu->close();
         });
-        ui.views.popupContextMenu(items, QPoint(30, 40));
+        ui.views.popupContextMenu(slot, QPoint(30, 40));
         EXPECT_TRUE(ran);
     }
 
@@ -53,8 +55,8 @@ struct ContextPopup : ::testing::Test {
 
 TEST_F(ContextPopup, ShowsTheItemsWithTheirShortcutTextsAndTags) {
     const int in = addElement(s, AddKind::Input);
-    const std::vector<MenuItemSpec> items = elementMenu(s, in);
-    popup(items, [&](QMenu& menu) {
+    const std::vector<MenuItemSpec> items = contextMenuItems(s, in);
+    popup(in, [&](QMenu& menu) {
         EXPECT_EQ(menu.objectName(), "pmElements");
         EXPECT_TRUE(s.popupOpen);
         EXPECT_FALSE(Form1->showInfo()->isActive());
@@ -75,12 +77,24 @@ TEST_F(ContextPopup, ShowsTheItemsWithTheirShortcutTextsAndTags) {
     EXPECT_TRUE(s.popupOpen); // dismissed without a command: stays set until the next press
 }
 
-TEST_F(ContextPopup, ShortcutTextsParseToTheMainMenuKeys) {
-    for (const MenuItemSpec& item : emptySpaceMenu()) {
-        if (item.shortcut.isEmpty())
-            continue;
-        EXPECT_FALSE(QKeySequence(item.shortcut).isEmpty()) << item.shortcut.toStdString();
+TEST_F(ContextPopup, ItemsShowTheCaptionsAndKeysOfTheMainMenuItems) {
+    const int in = addElement(s, AddKind::Input);
+    s.document.edit(in).active = true;
+    int matched = 0;
+    for (int slot : {-1, in}) {
+        for (const MenuItemSpec& item : contextMenuItems(s, slot)) {
+            if (item.caption == "-" || item.tag == 1) // the input switch has no main-menu item
+                continue;
+            const QList<QAction*> same = Form1->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+            const auto main = std::find_if(same.begin(), same.end(),
+                                           [&](QAction* a) { return a->text() == item.caption; });
+            ASSERT_NE(main, same.end()) << item.caption.toStdString();
+            EXPECT_EQ(QKeySequence(item.shortcut, QKeySequence::PortableText), (*main)->shortcut())
+                << item.caption.toStdString();
+            ++matched;
+        }
     }
+    EXPECT_EQ(matched, 7 + 6);
     EXPECT_EQ(QKeySequence(QStringLiteral("Shift+Ctrl+I")),
               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     EXPECT_EQ(QKeySequence(QStringLiteral("Ctrl+Del")), QKeySequence(Qt::CTRL | Qt::Key_Delete));
@@ -89,10 +103,10 @@ TEST_F(ContextPopup, ShortcutTextsParseToTheMainMenuKeys) {
 TEST_F(ContextPopup, AChoiceRunsItsCommand) {
     const int in = addElement(s, AddKind::Input);
     s.contextMenuId = in;
-    popup(elementMenu(s, in), [](QMenu& menu) { choose(menu, "Активировать"); });
+    popup(in, [](QMenu& menu) { choose(menu, "Активировать"); });
     EXPECT_TRUE(s.elements[in].active);
     EXPECT_FALSE(s.popupOpen);
 
-    popup(emptySpaceMenu(), [](QMenu& menu) { choose(menu, "Элемент 2-ИЛИ"); });
+    popup(-1, [](QMenu& menu) { choose(menu, "Элемент 2-ИЛИ"); });
     EXPECT_EQ(s.elements[1].name, "OrElement1");
 }

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Commands.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "dialogs/ConnectionsForm.h"
@@ -9,7 +10,6 @@
 #include "model/State.h"
 #include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
-#include "view/ContextMenu.h"
 
 #include <QAction>
 #include <QApplication>

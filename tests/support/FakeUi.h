@@ -53,7 +53,7 @@ public:
         QString title, description;
     };
     std::vector<Balloon> balloons;
-    std::vector<std::vector<MenuItemSpec>> popups;
+    std::vector<int> popups; // the slot of each element menu, -1 for the empty-space menu
     std::vector<QPoint> popupPositions;
     int editorShows = 0;
     std::vector<QString> renameRequests;
@@ -103,8 +103,8 @@ public:
         balloons.push_back({at, title, description});
     }
     void hideBalloon() override { ++balloonsHidden; }
-    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint at) override {
-        popups.push_back(items);
+    void popupContextMenu(int slot, QPoint at) override {
+        popups.push_back(slot);
         popupPositions.push_back(at);
     }
     void showConnectionsEditor() override {

@@ -1,8 +1,6 @@
 #include "model/AddElements.h"
-#include "model/Kinds.h"
 #include "model/State.h"
 #include "support/FakeUi.h"
-#include "support/LastRecord.h"
 #include "view/ContextMenu.h"
 #include "view/Selection.h"
 
@@ -17,58 +15,7 @@ struct ContextMenu : ::testing::Test {
 
     int add(AddKind kind) { return addElement(s, kind); }
 };
-
-const MenuItemSpec kSeparator{"-", "", 0};
-
-std::vector<MenuItemSpec> elementItemsAfterSwitch() {
-    return {
-        {"Соединения", "Ctrl+Q", 2}, kSeparator, {"Вырезать", "Ctrl+X", 3},
-        {"Копировать", "Ctrl+C", 4}, kSeparator, {"Переименовать", "Ctrl+R", 5},
-        {"Удалить", "Ctrl+Del", 6},  kSeparator, {"Свойства", "", 7},
-    };
-}
 } // namespace
-
-TEST_F(ContextMenu, ElementMenuStartsWithTheSwitchOnlyForInputPoints) {
-    struct Case {
-        AddKind kind;
-        bool active;
-        QString first; // "" when the menu starts with "Соединения"
-    };
-    const std::vector<Case> cases = {
-        {AddKind::Input, false, "Активировать"},
-        {AddKind::Input, true, "Деактивировать"},
-        {AddKind::Output, false, ""},
-        {AddKind::Output, true, ""},
-        {AddKind::And2, false, ""},
-        {AddKind::Not, true, ""},
-    };
-    for (const Case& c : cases) {
-        const int slot = add(c.kind);
-        s.document.edit(slot).active = c.active;
-        std::vector<MenuItemSpec> expected;
-        if (!c.first.isEmpty())
-            expected.push_back({c.first, "", 1});
-        for (const MenuItemSpec& item : elementItemsAfterSwitch())
-            expected.push_back(item);
-        EXPECT_EQ(elementMenu(s, slot), expected) << s.elements[slot].name.toStdString();
-    }
-}
-
-TEST_F(ContextMenu, EmptySpaceMenuOffersTheAddCommands) {
-    const std::vector<MenuItemSpec> expected = {
-        {"Точка входа", "Shift+Ctrl+I", 100},
-        {"Точка выхода", "Shift+Ctrl+O", 101},
-        kSeparator,
-        {"Элемент 2-И", "Shift+Ctrl+A", 102},
-        {"Элемент 2-ИЛИ", "Shift+Ctrl+R", 103},
-        {"Элемент НЕ", "Shift+Ctrl+N", 104},
-        kSeparator,
-        {"Мастер подготовки", "Ctrl+M", 105},
-        {"Последний добавленный", "Ctrl+D", 106},
-    };
-    EXPECT_EQ(emptySpaceMenu(), expected);
-}
 
 TEST_F(ContextMenu, RightClickOnEmptySpaceKeepsTheLastElementAndTheSelection) {
     add(AddKind::Input); // at 322, 238 with the pointer outside the window
@@ -76,144 +23,19 @@ TEST_F(ContextMenu, RightClickOnEmptySpaceKeepsTheLastElementAndTheSelection) {
     s.selectedIndex = 0;
     openContextMenu(s, 5, 5, QPoint(40, 50));
     ASSERT_EQ(ui.popups.size(), 1u);
-    EXPECT_EQ(ui.popups[0], emptySpaceMenu());
+    EXPECT_EQ(ui.popups[0], -1); // the empty-space menu
     EXPECT_EQ(ui.popupPositions[0], QPoint(40, 50));
     EXPECT_EQ(s.contextMenuId, 7);
     EXPECT_EQ(s.selectedIndex, 0);
 }
 
-TEST_F(ContextMenu, PoppingUpSuppressesHoverInformation) {
+TEST_F(ContextMenu, PoppingUpSuppressesHoverInformationUntilACommand) {
     contextMenuAboutToShow(s);
     EXPECT_TRUE(s.popupOpen);
     EXPECT_FALSE(ui.showInfoEnabled);
     EXPECT_EQ(ui.balloonsHidden, 1);
-}
-
-TEST_F(ContextMenu, EveryTagClosesThePopupState) {
-    for (int tag : {0, 1, 2, 5, 7, 42, 100, 105, 106}) {
-        s.popupOpen = true;
-        runContextItem(s, tag);
-        EXPECT_FALSE(s.popupOpen) << tag;
-    }
-}
-
-TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
-    const int input = add(AddKind::Input);
-    const int gate = add(AddKind::And2);
-    const int pos = s.history.position();
-
-    s.contextMenuId = input;
-    runContextItem(s, 1);
-    EXPECT_TRUE(s.elements[input].active);
-    runContextItem(s, 1);
-    EXPECT_FALSE(s.elements[input].active);
-
-    s.contextMenuId = gate;
-    runContextItem(s, 1);
-    EXPECT_FALSE(s.elements[gate].active);
-    EXPECT_EQ(s.history.position(), pos);
-}
-
-TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
-    add(AddKind::Input);
-    const int gate = add(AddKind::Or2);
-    s.selectedIndex = 0;
-    s.contextMenuId = gate;
-    const int refreshes = ui.refreshCount;
-
-    runContextItem(s, 2); // Соединения
-    EXPECT_EQ(s.connectionsElement, gate);
-    EXPECT_EQ(ui.refreshCount, refreshes + 1);
-    EXPECT_EQ(ui.editorShows, 1);
-
-    runContextItem(s, 5); // Переименовать
-    EXPECT_EQ(ui.renameRequests, std::vector<QString>{"OrElement1"});
-    EXPECT_EQ(ui.refreshCount, refreshes + 2); // after the dialog closes
-
-    runContextItem(s, 7); // Свойства
-    EXPECT_EQ(ui.propertiesShown, std::vector<int>{gate});
-    EXPECT_EQ(s.selectedIndex, 0);
-}
-
-TEST_F(ContextMenu, ElementCommandsOnAFreedSlotDoNothing) {
-    const int gate = add(AddKind::And2);
-    s.document.edit(gate).used = false;
-    s.contextMenuId = gate;
-    for (int tag : {1, 2, 5, 7})
-        runContextItem(s, tag);
-    EXPECT_EQ(ui.editorShows, 0);
-    EXPECT_TRUE(ui.renameRequests.empty());
-    EXPECT_TRUE(ui.propertiesShown.empty());
-}
-
-TEST_F(ContextMenu, EmptySpaceTagsRunTheAddCommands) {
-    struct Case {
-        int tag;
-        QString name;
-    };
-    const std::vector<Case> cases = {
-        {100, "InputPoint1"}, {101, "OutputPoint1"}, {102, "AndElement1"},
-        {103, "OrElement1"},  {104, "NotElement1"},  {106, "NotElement2"}, // repeats the last
-    };
-    ui.cursor = QPoint(250, 300); // inside the window: the element goes where the pointer is
-    for (const Case& c : cases) {
-        const int before = s.document.usedCount();
-        runContextItem(s, c.tag);
-        ASSERT_EQ(s.document.usedCount(), before + 1) << c.tag;
-        const int slot = before; // slots fill from 0
-        EXPECT_EQ(s.elements[slot].name, c.name) << c.tag;
-        EXPECT_EQ(s.elements[slot].x, s.placeAtPointer(s.elements[slot].width, true));
-        EXPECT_EQ(s.elements[slot].y, s.placeAtPointer(s.elements[slot].height, false));
-    }
-}
-
-TEST_F(ContextMenu, WizardTagRunsTheWizard) {
-    ui.wizard = [this] {
-        s.wizardElement.type = XorType;
-        s.wizardElement.name = XorPrefix;
-        s.wizardElement.inputCount = 5;
-        s.wizardElement.hasOutput = true;
-        s.wizardElement.inverted = false;
-    };
-    runContextItem(s, 105);
-    ASSERT_TRUE(s.elements[0].used);
-    EXPECT_EQ(s.elements[0].name, "XorElement1");
-    EXPECT_EQ(s.elements[0].inputCount, 5);
-
-    ui.wizard = nullptr; // cancelled
-    runContextItem(s, 105);
-    EXPECT_EQ(s.document.usedCount(), 1);
-}
-
-TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
-    const int selected = add(AddKind::Input);
-    const int a = add(AddKind::And2);
-    const int b = add(AddKind::Or2);
-    s.selectedIndex = selected;
-    s.EnableSelectionCommands(true);
-
-    s.contextMenuId = a;
-    runContextItem(s, 4); // Копировать
-    EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nAndElement1\n"));
-    EXPECT_TRUE(s.elements[a].used);
-
-    s.contextMenuId = b;
-    runContextItem(s, 3); // Вырезать
-    EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nOrElement1\n"));
-    EXPECT_FALSE(s.elements[b].used);
-    const auto* deleted = std::get_if<DeleteRecord>(&test::lastRecord(s.history));
-    ASSERT_NE(deleted, nullptr);
-    EXPECT_EQ(deleted->element.name, "OrElement1");
-
-    s.contextMenuId = a;
-    const QString clip = ui.clipboard;
-    runContextItem(s, 6); // Удалить
-    EXPECT_FALSE(s.elements[a].used);
-    EXPECT_EQ(ui.clipboard, clip);
-
-    EXPECT_TRUE(s.elements[selected].used);
-    EXPECT_EQ(s.selectedIndex, selected);
-    EXPECT_TRUE(ui.selectionEnabled);
+    contextCommandDone(s);
+    EXPECT_FALSE(s.popupOpen);
 }
 
 TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
@@ -229,12 +51,12 @@ TEST_F(ContextMenu, RightClickOnAnElementOpensItsMenuAndKeepsTheSelection) {
     pointerReleased(s, MouseButton::Right, 30, 30, QPoint(300, 400));
     ASSERT_EQ(ui.popups.size(), 1u);
     EXPECT_EQ(s.contextMenuId, low); // the lower slot wins where elements overlap
-    EXPECT_EQ(ui.popups[0], elementMenu(s, low));
+    EXPECT_EQ(ui.popups[0], low);
     EXPECT_EQ(ui.popupPositions[0], QPoint(300, 400));
 
     pointerReleased(s, MouseButton::Right, 40, 58, QPoint(0, 0));
     EXPECT_EQ(s.contextMenuId, high);
-    EXPECT_EQ(ui.popups[1], elementMenu(s, high));
+    EXPECT_EQ(ui.popups[1], high);
     EXPECT_EQ(s.selectedIndex, high);
     EXPECT_TRUE(ui.selectionEnabled);
 }

@@ -73,8 +73,8 @@ void QtViewHooks::hideBalloon() {
     QToolTip::hideText();
 }
 
-void QtViewHooks::popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) {
-    Form1->popupContextMenu(items, screenPos);
+void QtViewHooks::popupContextMenu(int slot, QPoint screenPos) {
+    Form1->popupContextMenu(slot, screenPos);
 }
 
 void QtViewHooks::showConnectionsEditor() {

@@ -22,7 +22,7 @@ public:
     void setHoverTimerRunning(bool enabled) override;
     void showBalloon(QPoint screenPos, const QString& title, const QString& description) override;
     void hideBalloon() override;
-    void popupContextMenu(const std::vector<MenuItemSpec>& items, QPoint screenPos) override;
+    void popupContextMenu(int slot, QPoint screenPos) override;
 
     void showConnectionsEditor() override;
     void hideConnectionsEditor() override;
