@@ -9,6 +9,7 @@
 #include "view/paint/SchemePainter.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -69,14 +70,20 @@ struct Repaint : ::testing::Test {
     // The part of the drawing surface the scroll box shows, in surface coordinates.
     QRect visible() const { return Form1->image()->visibleRegion().boundingRect(); }
 
-    // What the window's backing store holds where the drawing surface is visible.
+    // What the window's backing store holds where the drawing surface is visible: what the
+    // window shows once flushed, at the screen's resolution.
     QImage onScreen() const {
         const QRect v = visible();
-        const QPoint at = Form1->image()->mapTo(Form1, v.topLeft());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(Form1->winId(), at.x(), at.y(), v.width(), v.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        QPaintDevice* device = Form1->backingStore()->paintDevice();
+        if (device == nullptr || device->devType() != QInternal::Image)
+            return {};
+        const auto* store = static_cast<const QImage*>(device);
+        const qreal ratio = Form1->devicePixelRatioF();
+        const QPoint at = Form1->image()->mapTo(Form1, v.topLeft()) * ratio;
+        QImage shown =
+            store->copy(QRect(at, v.size() * ratio)).convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(ratio);
+        return shown;
     }
     // The same part painted whole from the state.
     QImage fullRepaint() {
@@ -94,7 +101,12 @@ struct Repaint : ::testing::Test {
         const QImage shown = onScreen();
         const QImage full = fullRepaint();
         if (shown.size() != full.size())
-            return "sizes differ";
+            return QStringLiteral("sizes differ: %1x%2 shown, %3x%4 painted")
+                .arg(shown.width())
+                .arg(shown.height())
+                .arg(full.width())
+                .arg(full.height())
+                .toStdString();
         for (int y = 0; y < full.height(); ++y)
             for (int x = 0; x < full.width(); ++x)
                 if (shown.pixel(x, y) != full.pixel(x, y))
