@@ -1,13 +1,13 @@
 #include "TogglingRing.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <vector>
 
 namespace korvane {
 
-void addTogglingRing(State& s) {
+void addTogglingRing(Editor& s) {
     constexpr int kRing = 101;
     std::vector<int> gates;
     std::vector<int> outputs;
@@ -24,8 +24,8 @@ void addTogglingRing(State& s) {
         e.type = NotType;
         e.inputCount = 1;
         e.inverted = false;
-        e.width = s.elementSize(e.type, true);
-        e.height = s.elementSize(e.type, false);
+        e.width = s.session.elementSize(e.type, true);
+        e.height = s.session.elementSize(e.type, false);
         e.inputs[0] = s.elements[ring(n - 1)].id;
         e.outputs[0] = s.elements[ring(n + 1)].id;
     }

@@ -1,7 +1,7 @@
 #include "WorstCaseScheme.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <algorithm>
 #include <random>
@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-void buildWorstCaseScheme(State& s) {
+void buildWorstCaseScheme(Editor& s) {
     constexpr int kInputs = 5;
     constexpr int kOutputs = 100;
     std::mt19937 rng(2024);
@@ -43,8 +43,8 @@ void buildWorstCaseScheme(State& s) {
         }
         e.name = e.type + QString::number(n);
         e.hasOutput = e.type != OutputType;
-        e.width = s.elementSize(e.type, true);
-        e.height = s.elementSize(e.type, false);
+        e.width = s.session.elementSize(e.type, true);
+        e.height = s.session.elementSize(e.type, false);
         e.x = 5 + (slot % 25) * 27;
         e.y = 5 + (slot / 25) * 25;
         for (int k = 0; k < e.inputCount; ++k)

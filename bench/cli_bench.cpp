@@ -6,7 +6,7 @@
 #include "TruthTable.h"
 #include "WorstCaseScheme.h"
 #include "files/BinarySchemeWriter.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "view/Evaluation.h"
 
 #include <QFile>
@@ -21,7 +21,7 @@ namespace {
 struct Document {
     std::ostringstream messages;
     cli::CliUi ui{messages, false};
-    State s{ui};
+    StandaloneEditor s{ui};
     Document() { buildWorstCaseScheme(s); }
 };
 

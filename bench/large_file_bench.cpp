@@ -1,6 +1,7 @@
 // Opening files near and above the size limit: time, and the peak memory the reading adds.
 #include "../fuzz/FuzzEntries.h"
 #include "platform/os/FileLock.h"
+#include "session/StandaloneEditor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,7 +102,7 @@ void OpenLargeFile(benchmark::State& state) {
     bool loaded = false;
     for (auto _ : state) {
         fuzz::SilentUi ui; // answers Yes
-        State s{ui};
+        StandaloneEditor s{ui};
         peak = std::max(peak, peakMiBOf([&] { loaded = LoadScheme(s, path); }));
     }
     state.counters["fileMiB"] = double(QFile(path).size()) / (1024 * 1024);
@@ -125,7 +126,7 @@ void RefuseHugeFile(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         fuzz::SilentUi ui;
-        State s{ui};
+        StandaloneEditor s{ui};
         peak = std::max(peak, peakMiBOf([&] { benchmark::DoNotOptimize(LoadScheme(s, path)); }));
     }
     state.counters["peakMiB"] = peak;

@@ -5,7 +5,7 @@
 #include "DocumentLoad.h"
 #include "WorstCaseScheme.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "sim/Netlist.h"
 
 #include <QFile>
@@ -25,12 +25,12 @@ QString circuit(const char* name) {
 struct Loaded {
     std::ostringstream messages;
     cli::CliUi ui{messages, false};
-    State s{ui};
+    StandaloneEditor s{ui};
     explicit Loaded(const char* name) { cli::loadDocument(s, circuit(name)); }
     Loaded() { buildWorstCaseScheme(s); }
 };
 
-void passOver(benchmark::State& bench, const State& s) {
+void passOver(benchmark::State& bench, const Editor& s) {
     const Netlist n = compileNetlist(s);
     std::vector<std::uint8_t> levels(std::size_t(n.nodeCount()), 0);
     for (auto _ : bench)

@@ -1,6 +1,6 @@
 #include "../fuzz/FuzzEntries.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "view/Zoom.h"
 #include "view/paint/PictureExport.h"
 
@@ -40,7 +40,7 @@ double peakResidentMiB() {
 // One input point at (15000, 15000): a 15071 x 15071 picture, 681 MB as a 24-bit BMP.
 void ExportLargePicture(benchmark::State& bench, PictureFormat format, const char* name) {
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     elProp& e = s.document.edit(0);
     e.used = true;
     e.type = InputType;

@@ -1,6 +1,6 @@
 #include "../fuzz/FuzzEntries.h"
 #include "WorstCaseScheme.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "view/Evaluation.h"
 #include "view/Tick.h"
 #include "view/paint/SchemePainter.h"
@@ -18,7 +18,7 @@ using namespace korvane;
 namespace {
 struct Document {
     fuzz::SilentUi ui; // the same silent user as the file benchmarks
-    State s{ui};
+    StandaloneEditor s{ui};
     Document() { buildWorstCaseScheme(s); }
 };
 

@@ -1,5 +1,6 @@
 #include "../fuzz/FuzzEntries.h"
 #include "WorstCaseScheme.h"
+#include "session/StandaloneEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 struct FullDocument {
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     FullDocument() { buildWorstCaseScheme(s); }
 };
 
@@ -30,7 +31,7 @@ BENCHMARK(WriteTextWorstCase)->Unit(benchmark::kMicrosecond);
 void ReadBinaryWorstCase(benchmark::State& state) {
     const QByteArray bytes = writeBinaryScheme(FullDocument().s.elements);
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     for (auto _ : state) {
         s.document.freeAll();
         benchmark::DoNotOptimize(loadSchemeData(s, bytes));
@@ -41,7 +42,7 @@ BENCHMARK(ReadBinaryWorstCase)->Unit(benchmark::kMicrosecond);
 void ReadTextWorstCase(benchmark::State& state) {
     const QByteArray bytes = writeTextScheme(FullDocument().s.elements);
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     for (auto _ : state)
         benchmark::DoNotOptimize(loadSchemeData(s, bytes));
 }
@@ -59,7 +60,7 @@ QByteArray manyLines(int lines, const QByteArray& line) {
 void ReadTextManyKindlessLines(benchmark::State& state) {
     const QByteArray bytes = manyLines(int(state.range(0)), "0x1:kindless;\r\n");
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     for (auto _ : state)
         benchmark::DoNotOptimize(readTextScheme(s, bytes));
 }
@@ -68,7 +69,7 @@ BENCHMARK(ReadTextManyKindlessLines)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void ReadTextManyVersionLines(benchmark::State& state) {
     const QByteArray bytes = manyLines(int(state.range(0)), "@Ver:1;\r\n");
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     for (auto _ : state)
         benchmark::DoNotOptimize(readTextScheme(s, bytes));
 }

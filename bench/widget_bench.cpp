@@ -2,7 +2,7 @@
 #include "TogglingRing.h"
 #include "WorstCaseScheme.h"
 #include "app/MainWindow.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "view/Zoom.h"
 
 #include <QApplication>
@@ -22,7 +22,7 @@ namespace {
 // (on the platform the process runs on; QT_SCALE_FACTOR=2 gives device pixel ratio 2).
 struct Editor {
     fuzz::SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     std::unique_ptr<TForm1> window;
     int paints = 0;
 
@@ -57,7 +57,7 @@ void WidgetTick(benchmark::State& bench) {
     for (auto _ : bench)
         editor.tick();
     bench.counters["ratio"] = editor.window->devicePixelRatioF();
-    bench.counters["scale"] = editor.s.scale;
+    bench.counters["scale"] = editor.s.session.scale;
 }
 BENCHMARK(WidgetTick)
     ->ArgNames({"zoomsteps", "ring"})

@@ -13,9 +13,9 @@
 #include "VerilogExport.h"
 #include "files/SchemeFile.h"
 #include "model/Kinds.h"
-#include "model/State.h"
 #include "model/TextValues.h"
 #include "platform/os/FileLock.h"
+#include "session/StandaloneEditor.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,8 +29,9 @@ namespace {
 // The ui and the document of one command; the table starts empty, as after "Новый".
 struct Session {
     CliUi ui;
-    std::unique_ptr<State> state;
-    Session(std::ostream& err, bool yes) : ui(err, yes), state(std::make_unique<State>(ui)) {}
+    std::unique_ptr<StandaloneEditor> state;
+    Session(std::ostream& err, bool yes)
+        : ui(err, yes), state(std::make_unique<StandaloneEditor>(ui)) {}
 };
 
 int dump(Session& session, std::ostream& out) {
@@ -43,7 +44,7 @@ int simulateVectors(Session& session, const QString& path, std::ostream& out, st
 int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::ostream& err) {
     if (cmd.vectors)
         return simulateVectors(session, *cmd.vectors, out, err);
-    State& s = *session.state;
+    Editor& s = *session.state;
     for (const auto& [name, level] : cmd.sets) {
         const int slot = slotNamed(s, name);
         if (slot < 0)
@@ -69,7 +70,7 @@ int simulate(Session& session, const CommandLine& cmd, std::ostream& out, std::o
 
 // Writes rows as `table` prints them, handing the text to `out` in large pieces. Returns
 // false, after writing the rows before it and the message, at a row that did not settle.
-bool writeRows(const State& s, const Points& points, std::size_t rows, const RowInputs& inputs,
+bool writeRows(const Editor& s, const Points& points, std::size_t rows, const RowInputs& inputs,
                const std::function<QString(std::size_t row)>& rowName, std::ostream& out,
                std::ostream& err) {
     std::string text;
@@ -100,7 +101,7 @@ bool writeRows(const State& s, const Points& points, std::size_t rows, const Row
 }
 
 int table(Session& session, std::ostream& out, std::ostream& err) {
-    State& s = *session.state;
+    Editor& s = *session.state;
     const Points points = pointsOf(s);
     const int inputs = int(points.inputs.size());
     if (inputs > kMaxTableInputs)
@@ -153,8 +154,8 @@ int convertToVerilog(Session& session, const QString& target, std::ostream& err)
 int convert(Session& session, const QString& target, std::ostream& err) {
     if (isVerilogName(target))
         return convertToVerilog(session, target, err);
-    State& s = *session.state;
-    s.fileFormat = formatOfName(target);
+    Editor& s = *session.state;
+    s.session.file.format = formatOfName(target);
     return SaveScheme(s, target) ? ExitOk : ExitFileError;
 }
 
@@ -171,7 +172,7 @@ std::optional<QByteArray> readExpected(const QString& path, std::ostream& err) {
 }
 
 // The rows of a CSV file matched against the circuit's points; a usage error is printed.
-std::optional<ExpectedTable> readTable(const State& s, const Points& points, const QString& path,
+std::optional<ExpectedTable> readTable(const Editor& s, const Points& points, const QString& path,
                                        Columns columns, std::ostream& err, int* exitCode) {
     auto text = readExpected(path, err);
     if (!text) {
@@ -186,7 +187,7 @@ std::optional<ExpectedTable> readTable(const State& s, const Points& points, con
 }
 
 int check(Session& session, const QString& expectedPath, std::ostream& out, std::ostream& err) {
-    State& s = *session.state;
+    Editor& s = *session.state;
     const Points points = pointsOf(s);
     int code = ExitOk;
     const auto expected = readTable(s, points, expectedPath, Columns::InputsAndOutputs, err, &code);
@@ -205,7 +206,7 @@ int check(Session& session, const QString& expectedPath, std::ostream& out, std:
 
 // simulate --vectors: every row of the table, printed as `table` prints its rows.
 int simulateVectors(Session& session, const QString& path, std::ostream& out, std::ostream& err) {
-    State& s = *session.state;
+    Editor& s = *session.state;
     const Points points = pointsOf(s);
     int code = ExitOk;
     const auto vectors = readTable(s, points, path, Columns::InputsOnly, err, &code);

@@ -1,12 +1,12 @@
 #include "DocumentLoad.h"
 
 #include "files/SchemeFile.h"
-#include "model/State.h"
 #include "platform/os/FileLock.h"
+#include "session/Editor.h"
 
 namespace korvane::cli {
 
-bool loadDocument(State& s, const QString& path) {
+bool loadDocument(Editor& s, const QString& path) {
     QString error;
     QByteArray data;
     {

@@ -3,7 +3,7 @@
 #include <QString>
 
 namespace korvane {
-class State;
+class Editor;
 }
 
 namespace korvane::cli {
@@ -12,6 +12,6 @@ namespace korvane::cli {
 // reading, shared with other readers, so a file that an editor holds is refused.
 // Unlike the editor's Open it needs only read access, as nothing here writes the file back.
 // Messages go through the seam; returns whether the document was loaded.
-bool loadDocument(State& s, const QString& path);
+bool loadDocument(Editor& s, const QString& path);
 
 } // namespace korvane::cli

@@ -1,6 +1,6 @@
 #include "ElementJson.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,12 +42,12 @@ QJsonObject elementJson(int slot, const elProp& e) {
 
 } // namespace
 
-QByteArray elementTableJson(const State& s) {
+QByteArray elementTableJson(const Editor& s) {
     QJsonArray elements;
     for (int i = 0; i < kMaxElements; ++i)
         if (s.elements[i].used)
             elements.append(elementJson(i, s.elements[i]));
-    const QJsonObject root{{QStringLiteral("format"), s.fileFormat},
+    const QJsonObject root{{QStringLiteral("format"), s.session.file.format},
                            {QStringLiteral("elements"), elements}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

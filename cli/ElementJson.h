@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 namespace korvane {
-class State;
+class Editor;
 }
 
 namespace korvane::cli {
@@ -13,6 +13,6 @@ namespace korvane::cli {
 // "inverted", "name", "outputs", "slot", "type", "width", "x", "y"}, ...], "format": F}
 // with the used slots in slot order and the link lists without their trailing empty entries.
 // A lone UTF-16 surrogate in a name is written as its \u escape.
-QByteArray elementTableJson(const State& s);
+QByteArray elementTableJson(const Editor& s);
 
 } // namespace korvane::cli

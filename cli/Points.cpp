@@ -1,11 +1,11 @@
 #include "Points.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane::cli {
 
-Points pointsOf(const State& s) {
+Points pointsOf(const Editor& s) {
     Points points;
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
@@ -20,19 +20,19 @@ Points pointsOf(const State& s) {
     return points;
 }
 
-int slotNamed(const State& s, const QString& name) {
+int slotNamed(const Editor& s, const QString& name) {
     for (int i = 0; i < kMaxElements; ++i)
         if (s.elements[i].used && s.elements[i].name == name)
             return i;
     return -1;
 }
 
-void setInputs(State& s, const std::vector<int>& inputs, const std::vector<bool>& levels) {
+void setInputs(Editor& s, const std::vector<int>& inputs, const std::vector<bool>& levels) {
     for (std::size_t k = 0; k < inputs.size(); ++k)
         s.document.edit(inputs[k]).active = levels[k];
 }
 
-std::vector<bool> outputLevels(const State& s, const std::vector<int>& outputs) {
+std::vector<bool> outputLevels(const Editor& s, const std::vector<int>& outputs) {
     std::vector<bool> levels;
     levels.reserve(outputs.size());
     for (const int slot : outputs)

@@ -4,7 +4,7 @@
 #include <vector>
 
 namespace korvane {
-class State;
+class Editor;
 }
 
 namespace korvane::cli {
@@ -15,15 +15,15 @@ struct Points {
     std::vector<int> outputs;
 };
 
-Points pointsOf(const State& s);
+Points pointsOf(const Editor& s);
 
 // The first used slot in slot order whose name is `name`, or -1.
-int slotNamed(const State& s, const QString& name);
+int slotNamed(const Editor& s, const QString& name);
 
 // Switches the input points to `levels`, entry k for inputs[k].
-void setInputs(State& s, const std::vector<int>& inputs, const std::vector<bool>& levels);
+void setInputs(Editor& s, const std::vector<int>& inputs, const std::vector<bool>& levels);
 
 // The levels of the output points, entry k for outputs[k].
-std::vector<bool> outputLevels(const State& s, const std::vector<int>& outputs);
+std::vector<bool> outputLevels(const Editor& s, const std::vector<int>& outputs);
 
 } // namespace korvane::cli

@@ -1,17 +1,17 @@
 #include "Settle.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/Evaluation.h"
 
 namespace korvane::cli {
 
-void runPasses(State& s, int count) {
+void runPasses(Editor& s, int count) {
     NetlistCache netlist;
     for (int i = 0; i < count; ++i)
         EvaluationPass(s, netlist);
 }
 
-std::optional<int> settle(State& s, int maxPasses) {
+std::optional<int> settle(Editor& s, int maxPasses) {
     NetlistCache netlist;
     for (int passes = 1; passes <= maxPasses; ++passes) {
         const PassResult result = EvaluationPass(s, netlist);

@@ -1,13 +1,13 @@
 #include "TruthTable.h"
 
 #include "Settle.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 #include "sim/RowEvaluator.h"
 
 namespace korvane::cli {
 
-QStringList tableHeader(const State& s, const Points& points) {
+QStringList tableHeader(const Editor& s, const Points& points) {
     QStringList header;
     for (const int slot : points.inputs)
         header.append(s.elements[slot].name);
@@ -23,7 +23,7 @@ std::vector<bool> rowLevels(std::uint32_t row, int inputCount) {
     return levels;
 }
 
-std::optional<std::vector<bool>> evaluateRow(State& s, const Points& points,
+std::optional<std::vector<bool>> evaluateRow(Editor& s, const Points& points,
                                              const std::vector<bool>& inputs) {
     setInputs(s, points.inputs, inputs);
     if (!settle(s))
@@ -61,7 +61,7 @@ void RowOutcome::appendCsv(std::string& out) const {
     p[-1] = '\n';
 }
 
-void evaluateRows(const State& s, const Points& points, std::size_t rows, const RowInputs& inputs,
+void evaluateRows(const Editor& s, const Points& points, std::size_t rows, const RowInputs& inputs,
                   const RowDone& done) {
     RowEvaluator evaluator(s, points.inputs, points.outputs, kMaxSettlePasses);
     RowEvaluator::Batch batch;

@@ -14,7 +14,7 @@ namespace korvane::cli {
 inline constexpr int kMaxTableInputs = 16;
 
 // The names of the input points, then those of the output points.
-QStringList tableHeader(const State& s, const Points& points);
+QStringList tableHeader(const Editor& s, const Points& points);
 
 // The input levels of row `row` of `inputCount` inputs: the first input is the most
 // significant bit, so row 0 is all zeros and the rows count up.
@@ -22,7 +22,7 @@ std::vector<bool> rowLevels(std::uint32_t row, int inputCount);
 
 // Switches the input points to `inputs` and settles from the state the table is in. The
 // output levels, or nullopt when the circuit does not settle.
-std::optional<std::vector<bool>> evaluateRow(State& s, const Points& points,
+std::optional<std::vector<bool>> evaluateRow(Editor& s, const Points& points,
                                              const std::vector<bool>& inputs);
 
 // A row of 0 and 1 fields: the input levels, then the output levels.
@@ -51,7 +51,7 @@ using RowDone = std::function<bool(const RowOutcome&)>;
 // Evaluates `rows` rows in order, each switching every input point and settling from the
 // state the previous row left (at most kMaxSettlePasses passes): 64 rows per sweep when the
 // circuit's gates form no cycle, one after another otherwise. The table is not changed.
-void evaluateRows(const State& s, const Points& points, std::size_t rows, const RowInputs& inputs,
+void evaluateRows(const Editor& s, const Points& points, std::size_t rows, const RowInputs& inputs,
                   const RowDone& done);
 
 // The input levels of the table's rows first .. first + count - 1, as evaluateRows wants them.

@@ -3,7 +3,7 @@
 #include "Csv.h"
 #include "Settle.h"
 #include "TruthTable.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QHash>
 
@@ -35,7 +35,7 @@ QString quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-QString levelsText(const State& s, const std::vector<int>& slotList,
+QString levelsText(const Editor& s, const std::vector<int>& slotList,
                    const std::vector<bool>& levels) {
     QStringList parts;
     for (std::size_t k = 0; k < slotList.size(); ++k) {
@@ -64,7 +64,7 @@ std::vector<bool> ExpectedTable::rowOutputs(std::size_t row) const {
 namespace {
 
 // The header's columns matched to the points; an error message when they do not fit.
-QString matchHeader(const State& s, const Points& points, const QStringList& header, Columns kinds,
+QString matchHeader(const Editor& s, const Points& points, const QStringList& header, Columns kinds,
                     ExpectedTable& table, std::vector<Column>& columns) {
     // Per name, the points bearing it in the order the table command prints them.
     QHash<QString, std::vector<Column>> byName;
@@ -141,7 +141,7 @@ QString addRow(const CsvReader& reader, const std::vector<Column>& columns, Expe
 
 } // namespace
 
-std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& points,
+std::optional<ExpectedTable> matchExpectedTable(const Editor& s, const Points& points,
                                                 QByteArray csvText, QString* error, Columns kinds) {
     QString ignored;
     if (!error)
@@ -195,7 +195,7 @@ void expectedRowInputs(const ExpectedTable& table, std::size_t first, int count,
             words[k] |= std::uint64_t(table.input(first + std::size_t(r), k)) << r;
 }
 
-CheckResult gradeExpectedTable(const State& s, const Points& points, const ExpectedTable& expected,
+CheckResult gradeExpectedTable(const Editor& s, const Points& points, const ExpectedTable& expected,
                                std::ostream& out) {
     std::vector<int> gradedSlots;
     for (const int k : expected.outputs)

@@ -43,7 +43,7 @@ enum class Columns { InputsAndOutputs, InputsOnly };
 // column; every field must be 0 or 1 (blanks around it are allowed). nullopt and `error`
 // (when given) set otherwise; a malformed quoted field anywhere in the text is reported before
 // any other fault.
-std::optional<ExpectedTable> matchExpectedTable(const State& s, const Points& points,
+std::optional<ExpectedTable> matchExpectedTable(const Editor& s, const Points& points,
                                                 QByteArray csvText, QString* error,
                                                 Columns columns = Columns::InputsAndOutputs);
 
@@ -56,7 +56,7 @@ struct CheckResult {
 // Evaluates every row in file order, each settled from the state the previous one left (so a
 // whole table in counting order sees exactly what the table command computes), prints each
 // row that differs with its inputs, expected and actual outputs, then "M of N rows match".
-CheckResult gradeExpectedTable(const State& s, const Points& points, const ExpectedTable& expected,
+CheckResult gradeExpectedTable(const Editor& s, const Points& points, const ExpectedTable& expected,
                                std::ostream& out);
 
 // The input levels of the table's rows first .. first + count - 1, as evaluateRows wants them.

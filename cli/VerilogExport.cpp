@@ -1,6 +1,6 @@
 #include "VerilogExport.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 #include "sim/Netlist.h"
 
 #include <QSet>
@@ -230,7 +230,7 @@ QString verilogIdentifier(const QString& name) {
     return id;
 }
 
-VerilogModule verilogModule(const State& s, const QString& moduleName) {
+VerilogModule verilogModule(const Editor& s, const QString& moduleName) {
     const Netlist n = compileNetlist(s);
     Names names;
     const QString module = names.take(moduleName);

@@ -4,7 +4,7 @@
 #include <QString>
 
 namespace korvane {
-class State;
+class Editor;
 }
 
 namespace korvane::cli {
@@ -26,6 +26,6 @@ struct VerilogModule {
 // negated AND and OR gates as nand and nor; elements that the evaluation never recomputes
 // (an unknown kind, a NOT gate or output point with nothing on its first input) as constants
 // of their current level.
-VerilogModule verilogModule(const State& s, const QString& moduleName);
+VerilogModule verilogModule(const Editor& s, const QString& moduleName);
 
 } // namespace korvane::cli

@@ -10,7 +10,7 @@
 #include "files/TextLines.h"
 #include "files/TextSchemeReader.h"
 #include "files/TextSchemeWriter.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,10 +50,10 @@ inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
 
 // A document the program wrote once reads back and writes out again unchanged.
 template <typename Write, typename Read>
-bool rewriteIsStable(const State& loaded, Write write, Read read) {
+bool rewriteIsStable(const Editor& loaded, Write write, Read read) {
     const QByteArray first = write(loaded.elements);
     SilentUi ui;
-    State again{ui};
+    StandaloneEditor again{ui};
     if (!read(again, first) || ui.messages != 0)
         return false;
     return write(again.elements) == first;
@@ -62,15 +62,15 @@ bool rewriteIsStable(const State& loaded, Write write, Read read) {
 // Any file, through the same path as opening one: binary, or text when it is not binary.
 inline bool binaryReader(const std::uint8_t* data, std::size_t size) {
     SilentUi ui;
-    State s{ui};
-    if (!loadSchemeData(s, bytesOf(data, size)) || s.fileFormat != 1)
+    StandaloneEditor s{ui};
+    if (!loadSchemeData(s, bytesOf(data, size)) || s.session.file.format != 1)
         return true;
     return rewriteIsStable(s, writeBinaryScheme, loadSchemeData);
 }
 
 inline bool textReader(const std::uint8_t* data, std::size_t size) {
     SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     if (!readTextScheme(s, bytesOf(data, size)) || firstNameTextCannotCarry(s.elements))
         return true;
     // Names whose Windows-1251 bytes happen to form valid UTF-8 read back as UTF-8: the one
@@ -101,7 +101,7 @@ inline bool clipboardText(const std::uint8_t* data, std::size_t size) {
             return false;
     }
     SilentUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     ui.clipboard = text;
     pasteElement(s);
     return s.document.usedCount() == (parsed ? 1 : 0);

@@ -5,7 +5,7 @@
 #include "DocumentLoad.h"
 #include "ErrorOutput.h"
 #include "Settle.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "view/paint/PictureExport.h"
 
 namespace korvane::cli {
@@ -23,7 +23,7 @@ int runPictureExport(const QStringList& args, std::ostream& err) {
                      .arg(target));
 
     CliUi ui(err, cmd->yes);
-    State s(ui); // the table starts empty, as after "Новый"
+    StandaloneEditor s(ui); // the table starts empty, as after "Новый"
     if (!loadDocument(s, cmd->files.at(0)))
         return ExitFileError;
     if (s.document.usedCount() == 0) { // the menu command refuses an empty schematic

@@ -36,14 +36,14 @@ TForm4* Form4 = nullptr;
 TForm5* Form5 = nullptr;
 TForm6* Form6 = nullptr;
 
-Application::Application(const Seam& seam) : state(seam) {
+Application::Application(const Seam& seam) : editor(*document_, session_, seam) {
     initKorvaneResources();
-    Form1 = new TForm1(state);
-    Form2 = new TForm2(state, Form1);
-    Form3 = new TForm3(state, Form1);
-    Form4 = new TForm4(state, Form1);
-    Form5 = new TForm5(state, Form1);
-    Form6 = new TForm6(state, Form1);
+    Form1 = new TForm1(editor);
+    Form2 = new TForm2(editor, Form1);
+    Form3 = new TForm3(editor, Form1);
+    Form4 = new TForm4(editor, Form1);
+    Form5 = new TForm5(editor, Form1);
+    Form6 = new TForm6(editor, Form1);
 }
 
 Application::~Application() {
@@ -105,7 +105,7 @@ int runKorvane(int argc, char** argv) {
     if (!start.file.isEmpty()) {
         // Opened once the window is up, so that its questions and messages appear over it.
         QTimer::singleShot(
-            0, Form1, [&korvane, file = start.file] { openDocumentFile(korvane.state, file); });
+            0, Form1, [&korvane, file = start.file] { openDocumentFile(korvane.editor, file); });
     }
     return app.exec();
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "model/Seam.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <memory>
 
 namespace korvane {
 
-// Start-up: the state and the six windows, created in order, each window's global pointer
-// set before that window's constructor runs.
+// Start-up: the document, the session, and the six windows, created in order, each window's global
+// pointer set before that window's constructor runs.
 class Application {
 public:
     explicit Application(const Seam& seam);
@@ -16,7 +16,12 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    State state;
+private:
+    std::unique_ptr<Document> document_ = std::make_unique<Document>(); // large: on the heap
+    EditorSession session_;
+
+public:
+    Editor editor;
 };
 
 // Loads Qt's Russian translation whatever the system locale.

@@ -6,7 +6,7 @@
 #include "files/DocumentCommands.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/ContextMenu.h"
 #include "view/Zoom.h"
 #include "view/paint/PictureExport.h"
@@ -18,7 +18,7 @@
 namespace korvane {
 
 namespace {
-template <AddKind kind> void add(State& s) {
+template <AddKind kind> void add(Editor& s) {
     addElement(s, kind);
 }
 
@@ -34,7 +34,7 @@ const std::vector<Command> kCommands = {
     {.objectName = "N12",
      .caption = "Выход",
      .shortcut = "Alt+F4",
-     .run = [](State& s) { s.views.closeMainWindow(); }},
+     .run = [](Editor& s) { s.views.closeMainWindow(); }},
     // Правка
     {.objectName = "N13", .caption = "Отмена", .shortcut = "Ctrl+Z", .run = undo},
     {.objectName = "N14", .caption = "Повтор", .shortcut = "Ctrl+Y", .run = redo},
@@ -78,7 +78,7 @@ const std::vector<Command> kCommands = {
      .caption = "Мастер подготовки",
      .shortcut = "Ctrl+M",
      .contextTag = 105,
-     .run = [](State& s) { addFromWizard(s); }},
+     .run = [](Editor& s) { addFromWizard(s); }},
     {.objectName = "N22",
      .caption = "Точка входа",
      .shortcut = "Shift+Ctrl+I",
@@ -108,7 +108,7 @@ const std::vector<Command> kCommands = {
      .caption = "Последний добавленный",
      .shortcut = "Ctrl+D",
      .contextTag = 106,
-     .run = [](State& s) { repeatLastAdded(s); }},
+     .run = [](Editor& s) { repeatLastAdded(s); }},
     // Вид; the plus key also answers as "=" when Shift is not held.
     {.objectName = "N34",
      .caption = "Увеличить масштаб",
@@ -125,18 +125,18 @@ const std::vector<Command> kCommands = {
      .caption = "Прямые",
      .tag = 1,
      .checkable = true,
-     .run = [](State& s) { setConnectionStyle(s, 1); }},
+     .run = [](Editor& s) { setConnectionStyle(s, 1); }},
     {.objectName = "N39",
      .caption = "Схема",
      .tag = 2,
      .checkable = true,
-     .run = [](State& s) { setConnectionStyle(s, 2); }},
+     .run = [](Editor& s) { setConnectionStyle(s, 2); }},
     {.objectName = "N42", .caption = "Сохранить схему как картинку", .run = savePicture},
     // Справка
     {.objectName = "N5",
      .caption = "О программе",
      .shortcut = "F1",
-     .run = [](State& s) { s.views.showAbout(); }},
+     .run = [](Editor& s) { s.views.showAbout(); }},
 };
 
 MenuEntry item(const char* name) {
@@ -201,7 +201,7 @@ const std::vector<MenuEntry>& mainMenuLayout() {
     return layout;
 }
 
-std::vector<MenuItemSpec> contextMenuItems(const State& s, int slot) {
+std::vector<MenuItemSpec> contextMenuItems(const Editor& s, int slot) {
     const std::span<const char* const> names = slot >= 0
                                                    ? std::span<const char* const>(kElementMenu)
                                                    : std::span<const char* const>(kEmptySpaceMenu);
@@ -225,10 +225,10 @@ std::vector<MenuItemSpec> contextMenuItems(const State& s, int slot) {
     return items;
 }
 
-void runContextItem(State& s, int tag) {
+void runContextItem(Editor& s, int tag) {
     if (const Command* c = commandWithContextTag(tag)) {
         if (c->runOnElement)
-            c->runOnElement(s, s.contextMenuId);
+            c->runOnElement(s, s.session.contextMenuId);
         else
             c->run(s);
     }

@@ -5,7 +5,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // One command of the menus: the main-menu item it is (its designer name stays the item's
 // objectName), what the menus show, and what it runs. An element command needs an element:
@@ -20,8 +20,8 @@ struct Command {
     int tag = 0;                        // the main-menu item's tag
     int contextTag = 0;                 // the context-menu item's tag; 0 when in no context menu
     bool checkable = false;             // one of the exclusive check marks of its submenu
-    void (*run)(State& s) = nullptr;
-    void (*runOnElement)(State& s, int slot) = nullptr;
+    void (*run)(Editor& s) = nullptr;
+    void (*runOnElement)(Editor& s, int slot) = nullptr;
 
     bool needsSelection() const { return runOnElement != nullptr; }
 };
@@ -53,9 +53,9 @@ struct MenuItemSpec {
 };
 // The element menu of `slot` (an input point's starts with its switch), or the empty-space
 // menu for -1; rebuilt on every right click.
-std::vector<MenuItemSpec> contextMenuItems(const State& s, int slot);
+std::vector<MenuItemSpec> contextMenuItems(const Editor& s, int slot);
 // A chosen context-menu item: its command on contextMenuId or without an element, then the
 // popup state ends (whatever the tag).
-void runContextItem(State& s, int tag);
+void runContextItem(Editor& s, int tag);
 
 } // namespace korvane

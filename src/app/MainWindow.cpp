@@ -8,7 +8,7 @@
 #include "dialogs/About.h"
 #include "files/DocumentCommands.h"
 #include "files/Settings.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/ContextMenu.h"
 #include "view/Hover.h"
 #include "view/Tick.h"
@@ -32,7 +32,7 @@ constexpr int kClientWidth = 708;
 constexpr int kClientHeight = 613;
 } // namespace
 
-TForm1::TForm1(State& state) : state_(state) {
+TForm1::TForm1(Editor& state) : state_(state) {
     Form1 = this; // the constructor already reaches the window through its global
     setObjectName(QStringLiteral("Form1"));
     auto* central = new QWidget(this);
@@ -72,18 +72,18 @@ TForm1::TForm1(State& state) : state_(state) {
     outer_ = new OuterGeometry(this);
     buildMenu();
     applyLayout();
-    setConnectionStyleChecks(state_.connectionStyle);
+    setConnectionStyleChecks(state_.session.connectionStyle);
 
-    state_.grabOffset = QPoint(0, 0);
+    state_.session.drag.grabOffset = QPoint(0, 0);
     state_.EnableSelectionCommands(false);
-    state_.pointWidth = 25;
-    state_.pointHeight = 25;
-    state_.gateWidth = 25;
-    state_.gateHeight = 40;
-    state_.scale = 1.0;
-    state_.programName = QStringLiteral("Korvane");
-    state_.setCaption(state_.programName);
-    setWindowTitle(state_.programName);
+    state_.session.pointWidth = 25;
+    state_.session.pointHeight = 25;
+    state_.session.gateWidth = 25;
+    state_.session.gateHeight = 40;
+    state_.session.scale = 1.0;
+    state_.session.programName = QStringLiteral("Korvane");
+    state_.setCaption(state_.session.programName);
+    setWindowTitle(state_.session.programName);
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
@@ -139,7 +139,7 @@ QAction* TForm1::addCommand(const Command& command) {
     }
     connect(a, &QAction::triggered, this, [this, &command] {
         if (command.runOnElement)
-            command.runOnElement(state_, state_.selectedIndex);
+            command.runOnElement(state_, state_.session.selectedIndex);
         else
             command.run(state_);
     });
@@ -151,11 +151,11 @@ QAction* TForm1::menuItem(const QString& name) const {
 }
 
 void TForm1::applyLayout() {
-    ScrollBox1->setGeometry(0, 0, state_.scrollBoxWidth, state_.scrollBoxHeight);
-    scrollContents_->resize(state_.imageLeft + state_.imageWidth,
-                            state_.imageTop + state_.imageHeight);
-    Image1->setGeometry(state_.imageLeft, state_.imageTop, state_.imageWidth, state_.imageHeight);
-    Label1->setGeometry(8, state_.labelTop, state_.labelWidth, 13);
+    ScrollBox1->setGeometry(0, 0, state_.session.layout.scrollBoxWidth, state_.session.layout.scrollBoxHeight);
+    scrollContents_->resize(state_.session.layout.imageLeft + state_.session.layout.imageWidth,
+                            state_.session.layout.imageTop + state_.session.layout.imageHeight);
+    Image1->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop, state_.session.layout.imageWidth, state_.session.layout.imageHeight);
+    Label1->setGeometry(8, state_.session.layout.labelTop, state_.session.layout.labelWidth, 13);
 }
 
 QSize TForm1::clientSize() const {
@@ -235,7 +235,7 @@ void TForm1::showEvent(QShowEvent* event) {
     inFirstShow_ = true;
     readSettingsAtShow(state_);
     inFirstShow_ = false;
-    setConnectionStyleChecks(state_.connectionStyle);
+    setConnectionStyleChecks(state_.session.connectionStyle);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -256,8 +256,8 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 bool TForm1::wheelZoom(QWheelEvent* event) {
     // The Control key is read from the event, so a key release the window missed cannot leave
     // the wheel zooming.
-    state_.ctrlDown = event->modifiers().testFlag(Qt::ControlModifier);
-    if (!state_.ctrlDown) {
+    state_.session.ctrlDown = event->modifiers().testFlag(Qt::ControlModifier);
+    if (!state_.session.ctrlDown) {
         wheelZoomDelta_ = 0;
         return false;
     }
@@ -280,13 +280,13 @@ void TForm1::wheelEvent(QWheelEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control)
-        state_.ctrlDown = true;
+        state_.session.ctrlDown = true;
     QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control)
-        state_.ctrlDown = false;
+        state_.session.ctrlDown = false;
     QMainWindow::keyReleaseEvent(event);
 }
 

@@ -14,7 +14,7 @@ class QTimer;
 
 namespace korvane {
 
-class State;
+class Editor;
 class SchemeImage;
 class OuterGeometry;
 struct Command;
@@ -25,9 +25,9 @@ struct MenuEntry;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(State& state);
+    explicit TForm1(Editor& state);
 
-    State& state() { return state_; }
+    Editor& state() { return state_; }
     // The main menu item with this component name (N6, N22, Удалить, ...).
     QAction* menuItem(const QString& name) const;
     QScrollArea* scrollBox() const { return ScrollBox1; }
@@ -79,7 +79,7 @@ private:
     QAction* addCommand(const Command& command);
     void openHomePage();
 
-    State& state_;
+    Editor& state_;
     NetlistCache netlist_; // the evaluation's compiled table, kept from tick to tick
     QScrollArea* ScrollBox1 = nullptr;
     QWidget* scrollContents_ = nullptr;

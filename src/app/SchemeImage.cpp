@@ -1,6 +1,6 @@
 #include "SchemeImage.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/Selection.h"
 #include "view/paint/SchemePainter.h"
 
@@ -23,7 +23,7 @@ MouseButton toButton(Qt::MouseButton b) {
 }
 } // namespace
 
-SchemeImage::SchemeImage(State& state, QWidget* parent) : QWidget(parent), state_(state) {
+SchemeImage::SchemeImage(Editor& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("Image1"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // Image1: the drawing surface. Its logical size follows layoutWindow; only the part the scroll
 // box shows is painted, by the same routine that paints exported pictures, straight into the
@@ -16,7 +16,7 @@ class State;
 class SchemeImage : public QWidget {
     Q_OBJECT
 public:
-    SchemeImage(State& state, QWidget* parent);
+    SchemeImage(Editor& state, QWidget* parent);
 
     // Asks for a repaint of what the state shows differently from the last frame shown: the
     // level texts that changed, or the whole visible view when anything else did. A state
@@ -31,7 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    State& state_;
+    Editor& state_;
     SchemeView view_;
     std::optional<ViewFrame> shown_;
 };

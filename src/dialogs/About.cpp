@@ -1,7 +1,7 @@
 #include "About.h"
 
 #include "app/Forms.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -26,7 +26,7 @@ QString licenceUrl() {
     return home + QStringLiteral("/licenzionnoe_soglashenie/");
 }
 
-TForm6::TForm6(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TForm6::TForm6(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
     Form6 = this;
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("О программе..."));

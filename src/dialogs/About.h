@@ -7,7 +7,7 @@ class QPlainTextEdit;
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The web addresses of the maker's site; values of the build.
 QString homePageUrl();
@@ -18,7 +18,7 @@ QString licenceUrl();
 class TForm6 : public QDialog {
     Q_OBJECT
 public:
-    TForm6(State& state, QWidget* parent);
+    TForm6(Editor& state, QWidget* parent);
 
     // Shows the box modally, centred on the main window.
     void showModalCentred();
@@ -30,7 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    State& state_;
+    Editor& state_;
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -4,7 +4,7 @@
 #include "VirtualKey.h"
 #include "app/Forms.h"
 #include "edit/Connections.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -42,7 +42,7 @@ template <typename W> W* place(W* w, const char* name, int left, int top, int wi
 }
 } // namespace
 
-TForm5::TForm5(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TForm5::TForm5(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
     Form5 = this;
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Редактор связей"));
@@ -107,7 +107,7 @@ int TForm5::elementByTitle(const QString& title) const {
 }
 
 int TForm5::currentElement() const {
-    const int c = state_.connectionsHighlight;
+    const int c = state_.session.connectionsHighlight;
     return state_.document.isUsedSlot(c) ? c : -1;
 }
 
@@ -117,15 +117,15 @@ void TForm5::RefreshConnections() {
         if (state_.elements[slot].used)
             addSorted(ComboBox1, ElementTitle(state_, slot));
     int row = -1;
-    if (state_.document.isUsedSlot(state_.connectionsElement))
-        row = ComboBox1->findText(ElementTitle(state_, state_.connectionsElement),
+    if (state_.document.isUsedSlot(state_.session.connectionsElement))
+        row = ComboBox1->findText(ElementTitle(state_, state_.session.connectionsElement),
                                   Qt::MatchExactly | Qt::MatchCaseSensitive);
     ComboBox1->setCurrentIndex(row);
     ComboBox1Change();
 
     {
         const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(std::clamp(state_.alpha, kMinAlpha, kMaxAlpha));
+        TrackBar1->setValue(std::clamp(state_.session.alpha, kMinAlpha, kMaxAlpha));
     }
     TrackBar1Change(); // also when the slider already stood there
 }
@@ -137,7 +137,7 @@ void TForm5::ComboBox1Change() {
     const int c = elementByTitle(text);
     if (c < 0)
         return;
-    state_.connectionsHighlight = c;
+    state_.session.connectionsHighlight = c;
     const elProp& current = state_.elements[c];
 
     std::array<QString, kMaxElements> titles;
@@ -249,7 +249,7 @@ void TForm5::Button2Click() {
 
 void TForm5::TrackBar1Change() {
     setWindowOpacity(TrackBar1->value() / 255.0);
-    state_.alpha = TrackBar1->value();
+    state_.session.alpha = TrackBar1->value();
 }
 
 void TForm5::showEvent(QShowEvent* event) {

@@ -11,7 +11,7 @@ class QSlider;
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The modeless connections editor: a chooser of the current element, its candidate and
 // connected drivers on the left, its candidate and connected loads on the right, and the
@@ -19,7 +19,7 @@ class State;
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
-    TForm5(State& state, QWidget* parent);
+    TForm5(Editor& state, QWidget* parent);
 
     // Rebuilds the chooser and the lists for connectionsElement and applies alpha.
     void RefreshConnections();
@@ -67,7 +67,7 @@ private:
     int resolveChosen(const QListWidget* list);
     void FormKeyUp(int virtualKey);
 
-    State& state_;
+    Editor& state_;
 };
 
 } // namespace korvane

@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "edit/Rename.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +21,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 }
 } // namespace
 
-TForm3::TForm3(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TForm3::TForm3(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Свойства элемента"));

@@ -9,13 +9,13 @@ class QPushButton;
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The properties dialog: name, kind, input count and output of one element, read-only.
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    TForm3(State& state, QWidget* parent);
+    TForm3(Editor& state, QWidget* parent);
 
     // Fills the dialog for the slot and shows it modally.
     void showProperties(int slot);
@@ -35,7 +35,7 @@ public slots:
     void Button1Click();
 
 private:
-    State& state_;
+    Editor& state_;
 };
 
 } // namespace korvane

@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "edit/Rename.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@ namespace korvane {
 
 int renameIndex = -1;
 
-TForm2::TForm2(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TForm2::TForm2(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
     Form2 = this;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Переименовать элемент"));

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The slot the rename dialog works on, -1 when no slot bears the name it was given.
 extern int renameIndex;
@@ -18,7 +18,7 @@ extern int renameIndex;
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    TForm2(State& state, QWidget* parent);
+    TForm2(Editor& state, QWidget* parent);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -35,7 +35,7 @@ protected:
 private:
     void FormShow();
 
-    State& state_;
+    Editor& state_;
 };
 
 } // namespace korvane

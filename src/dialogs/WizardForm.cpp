@@ -3,8 +3,8 @@
 #include "UpDown.h"
 #include "app/Forms.h"
 #include "model/Kinds.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -37,7 +37,7 @@ const KindInfo& kindOfButton(const QRadioButton* b) {
 }
 } // namespace
 
-TForm4::TForm4(State& state, QWidget* parent) : QDialog(parent), state_(state) {
+TForm4::TForm4(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
     Form4 = this;
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Мастер подготовки"));
@@ -152,7 +152,7 @@ void TForm4::Button1Click() {
         }
     }
 
-    elProp& w = state_.wizardElement;
+    elProp& w = state_.session.wizardElement;
     w.type = k.type;
     w.name = k.prefix;
     w.inputCount = inputCount;

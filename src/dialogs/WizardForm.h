@@ -11,7 +11,7 @@ class QRadioButton;
 
 namespace korvane {
 
-class State;
+class Editor;
 class UpDown;
 
 // The element wizard: kind, input count and negation of a new element. OK records the choice
@@ -19,7 +19,7 @@ class UpDown;
 class TForm4 : public QDialog {
     Q_OBJECT
 public:
-    TForm4(State& state, QWidget* parent);
+    TForm4(Editor& state, QWidget* parent);
 
     // Designed controls, named as their components. A radio button's "kind" property holds the
     // ElementKind it adds; the kind says whether the count and the negation apply.
@@ -51,7 +51,7 @@ private:
     void buildControls();
     void FormShow();
 
-    State& state_;
+    Editor& state_;
 };
 
 } // namespace korvane

@@ -2,8 +2,8 @@
 
 #include "Connections.h"
 #include "model/Kinds.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
@@ -108,7 +108,7 @@ std::optional<PastedElement> parsePastedElement(const QStringList& items) {
     return p;
 }
 
-void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
+void CopyRemoveElement(Editor& s, int slot, bool copy, bool remove) {
     if (slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
         return;
     const elProp& e = s.elements[slot];
@@ -116,7 +116,7 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
         s.platform.setClipboardText(composeClipboardText(e));
     if (!remove)
         return;
-    if (s.selectedIndex == slot)
+    if (s.session.selectedIndex == slot)
         s.EnableSelectionCommands(false);
     DeleteRecord record{slot, e};
     s.document.unlink(slot);
@@ -126,7 +126,7 @@ void CopyRemoveElement(State& s, int slot, bool copy, bool remove) {
     s.RefreshConnections();
 }
 
-void pasteElement(State& s) {
+void pasteElement(Editor& s) {
     const std::optional<PastedElement> p =
         parsePastedElement(splitClipboardItems(s.platform.clipboardText()));
     if (!p)

@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 struct elProp;
 
 // Marker on the first line of an element's clipboard text.
@@ -15,9 +15,9 @@ inline const QString kClipboardMarker = QStringLiteral("KORVANEELEMENT");
 // Cut (copy + remove), copy and delete of one element; nothing for a free or negative slot.
 // Removing records a delete record (with the element's slot, where undo puts it back) and
 // refreshes the connections editor.
-void CopyRemoveElement(State& s, int slot, bool copy, bool remove);
+void CopyRemoveElement(Editor& s, int slot, bool copy, bool remove);
 // "Вставить": adds the element described by the clipboard text, if it is valid.
-void pasteElement(State& s);
+void pasteElement(Editor& s);
 
 // The five lines of the clipboard text, joined by LF: marker, name, kind, input count and the
 // flags hasOutput, active, inverted, value. A name that would not come back as one item (a

@@ -1,7 +1,7 @@
 #include "Connections.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
@@ -12,21 +12,21 @@ const QString kAllOutputsBusy = QStringLiteral("Все выходы этого �
 // The same refusal when the full driver is another element than the one the editor shows.
 const QString kDriverOutputsBusy = QStringLiteral("Все выходы элемента \"%1\" заняты!");
 
-bool validPair(const State& s, int c, int e) {
+bool validPair(const Editor& s, int c, int e) {
     return c != e && s.document.isUsedSlot(c) && s.document.isUsedSlot(e);
 }
 
-void warn(State& s, const QString& text) {
+void warn(Editor& s, const QString& text) {
     s.prompts.message(Window::Connections, text, Icon::Warning);
 }
 
-void record(State& s, WireEdit edit, int c, int e) {
+void record(Editor& s, WireEdit edit, int c, int e) {
     s.history.push(WireRecord{edit, s.elements[c].id, s.elements[e].id});
 }
 
 // Drivers the editor lists for c: one per entry of c's `inputs` and used element other than c
 // bearing that id.
-int listedDrivers(const State& s, int c) {
+int listedDrivers(const Editor& s, int c) {
     int n = 0;
     for (const QString& entry : s.elements[c].inputs) {
         if (entry.isEmpty())
@@ -39,24 +39,24 @@ int listedDrivers(const State& s, int c) {
 }
 } // namespace
 
-int CountUsedInputs(const State& s, int slot) {
+int CountUsedInputs(const Editor& s, int slot) {
     int n = 0;
     for (const QString& entry : s.elements[slot].inputs)
         n += entry.isEmpty() ? 0 : 1;
     return n;
 }
 
-QString KindLabel(const State& s, int slot) {
+QString KindLabel(const Editor& s, int slot) {
     const elProp& e = s.elements[slot];
     return QStringLiteral(" (") + kindText(kindInfo(e.type), e.inputCount, e.inverted) +
            QLatin1Char(')');
 }
 
-QString ElementTitle(const State& s, int slot) {
+QString ElementTitle(const Editor& s, int slot) {
     return s.elements[slot].name + KindLabel(s, slot);
 }
 
-void ConnectInput(State& s, int c, int e) {
+void ConnectInput(Editor& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     const elProp& load = s.elements[c];
@@ -74,14 +74,14 @@ void ConnectInput(State& s, int c, int e) {
     record(s, WireEdit::ConnectInput, c, e);
 }
 
-void DisconnectInput(State& s, int c, int e) {
+void DisconnectInput(Editor& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     s.document.disconnect(e, c);
     record(s, WireEdit::DisconnectInput, c, e);
 }
 
-void ConnectOutput(State& s, int c, int e) {
+void ConnectOutput(Editor& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     const elProp& driver = s.elements[c];
@@ -98,7 +98,7 @@ void ConnectOutput(State& s, int c, int e) {
     record(s, WireEdit::ConnectOutput, c, e);
 }
 
-void DisconnectOutput(State& s, int c, int e) {
+void DisconnectOutput(Editor& s, int c, int e) {
     if (!validPair(s, c, e))
         return;
     s.document.disconnect(c, e);

@@ -2,43 +2,43 @@
 
 #include "Clipboard.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-void switchInputPoint(State& s, int slot) {
+void switchInputPoint(Editor& s, int slot) {
     if (s.document.isUsedSlot(slot) && kindInfo(s.elements[slot].type).port == Port::In)
         s.document.setActive(slot, !s.elements[slot].active);
 }
 
-void editConnections(State& s, int slot) {
+void editConnections(Editor& s, int slot) {
     if (!s.document.isUsedSlot(slot))
         return;
-    s.connectionsElement = slot;
+    s.session.connectionsElement = slot;
     s.RefreshConnections();
     s.views.showConnectionsEditor();
 }
 
-void cutElement(State& s, int slot) {
+void cutElement(Editor& s, int slot) {
     CopyRemoveElement(s, slot, true, true);
 }
 
-void copyElement(State& s, int slot) {
+void copyElement(Editor& s, int slot) {
     CopyRemoveElement(s, slot, true, false);
 }
 
-void deleteElement(State& s, int slot) {
+void deleteElement(Editor& s, int slot) {
     CopyRemoveElement(s, slot, false, true);
 }
 
-void renameElement(State& s, int slot) {
+void renameElement(Editor& s, int slot) {
     if (!s.document.isUsedSlot(slot))
         return;
     s.views.runRenameDialog(s.elements[slot].name);
     s.RefreshConnections();
 }
 
-void showElementProperties(State& s, int slot) {
+void showElementProperties(Editor& s, int slot) {
     if (s.document.isUsedSlot(slot))
         s.views.showProperties(slot);
 }

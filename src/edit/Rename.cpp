@@ -1,7 +1,7 @@
 #include "Rename.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
@@ -20,7 +20,7 @@ QString trimmed(const QString& text) {
 }
 } // namespace
 
-bool confirmRename(State& s, int renameIndex, const QString& typed) {
+bool confirmRename(Editor& s, int renameIndex, const QString& typed) {
     if (renameIndex < 0 || renameIndex >= kMaxElements)
         return true;
     const QString name = trimmed(typed);

@@ -1,14 +1,14 @@
 #include "UndoRedo.h"
 
 #include "Connections.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
 namespace {
 enum class Direction { Undo, Redo };
 
-elProp* slotOf(State& s, int slot) {
+elProp* slotOf(Editor& s, int slot) {
     return slot >= 0 && slot < kMaxElements ? &s.document.edit(slot) : nullptr;
 }
 
@@ -21,7 +21,7 @@ void prepare(elProp& e) {
 
 // Brings a deleted element back with its wires, in the slot it was deleted from; that slot is
 // free whenever the history is consistent, otherwise the lowest free slot is taken.
-void restoreDeleted(State& s, const DeleteRecord& r) {
+void restoreDeleted(Editor& s, const DeleteRecord& r) {
     int slot = r.slot;
     if (elProp* e = slotOf(s, slot); e && !e->used)
         prepare(*e);
@@ -37,8 +37,8 @@ void restoreDeleted(State& s, const DeleteRecord& r) {
     e.x = was.x;
     e.y = was.y;
     // The scale may have changed since the deletion.
-    e.width = s.elementSize(e.type, true);
-    e.height = s.elementSize(e.type, false);
+    e.width = s.session.elementSize(e.type, true);
+    e.height = s.session.elementSize(e.type, false);
     e.inputCount = was.inputCount;
     e.hasOutput = was.hasOutput;
     e.active = was.active;
@@ -57,7 +57,7 @@ void restoreDeleted(State& s, const DeleteRecord& r) {
     }
 }
 
-void removeDeleted(State& s, const DeleteRecord& r) {
+void removeDeleted(Editor& s, const DeleteRecord& r) {
     const int slot = s.document.findElementById(r.element.id);
     if (slot < 0)
         return;
@@ -65,7 +65,7 @@ void removeDeleted(State& s, const DeleteRecord& r) {
     s.document.edit(slot).used = false;
 }
 
-void replayAdd(State& s, AddRecord& r, Direction dir) {
+void replayAdd(Editor& s, AddRecord& r, Direction dir) {
     elProp* e = slotOf(s, r.slot);
     if (!e)
         return;
@@ -84,7 +84,7 @@ void replayAdd(State& s, AddRecord& r, Direction dir) {
 }
 
 // Whether undo and redo connect or disconnect for each wiring command.
-void replayWire(State& s, const WireRecord& r, Direction dir) {
+void replayWire(Editor& s, const WireRecord& r, Direction dir) {
     const int c = s.document.findElementById(r.current);
     const int e = s.document.findElementById(r.partner);
     if (c < 0 || e < 0)
@@ -99,10 +99,10 @@ void replayWire(State& s, const WireRecord& r, Direction dir) {
         s.document.disconnect(driver, load);
 }
 
-void apply(State& s, HistoryRecord& record, Direction dir) {
+void apply(Editor& s, HistoryRecord& record, Direction dir) {
     const bool undo = dir == Direction::Undo;
     struct Visitor {
-        State& s;
+        Editor& s;
         Direction dir;
         bool undo;
         void operator()(AddRecord& r) const { replayAdd(s, r, dir); }
@@ -130,16 +130,16 @@ void apply(State& s, HistoryRecord& record, Direction dir) {
 
 // Undo and redo leave the selection alone, except that a selected element they remove is no
 // longer selected: the selection commands must never act on a free slot.
-void afterStep(State& s) {
-    if (s.selectedIndex >= 0 &&
-        (s.selectedIndex >= kMaxElements || !s.elements[s.selectedIndex].used))
+void afterStep(Editor& s) {
+    if (s.session.selectedIndex >= 0 &&
+        (s.session.selectedIndex >= kMaxElements || !s.elements[s.session.selectedIndex].used))
         s.EnableSelectionCommands(false);
     if (s.views.connectionsEditorShowing())
         s.RefreshConnections();
 }
 } // namespace
 
-void undo(State& s) {
+void undo(Editor& s) {
     HistoryRecord* record = s.history.stepBack();
     if (!record)
         return;
@@ -147,7 +147,7 @@ void undo(State& s) {
     afterStep(s);
 }
 
-void redo(State& s) {
+void redo(Editor& s) {
     HistoryRecord* record = s.history.stepForward();
     if (!record)
         return;

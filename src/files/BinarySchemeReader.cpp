@@ -2,8 +2,8 @@
 
 #include "BinarySchemeFormat.h"
 #include "SchemeMessages.h"
-#include "model/State.h"
 #include "platform/os/Cp1251.h"
+#include "session/Editor.h"
 
 #include <QtEndian>
 #include <optional>
@@ -75,7 +75,7 @@ std::optional<LinkList> readRefs(ByteReader& in) {
 }
 
 // One record; nullopt when it is damaged.
-std::optional<elProp> readRecord(ByteReader& in, const State& s) {
+std::optional<elProp> readRecord(ByteReader& in, const Editor& s) {
     const auto index = in.readInt();
     const auto nameLength = in.readInt();
     if (!index || !nameLength)
@@ -110,8 +110,8 @@ std::optional<elProp> readRecord(ByteReader& in, const State& s) {
         e.inverted = (*flags & 2) != 0;
         e.hasOutput = (*flags & 1) != 0;
     }
-    e.width = s.elementSize(e.type, true);
-    e.height = s.elementSize(e.type, false);
+    e.width = s.session.elementSize(e.type, true);
+    e.height = s.session.elementSize(e.type, false);
     e.inputs = std::move(*inputs);
     e.outputs = std::move(*outputs);
     e.used = true;
@@ -120,7 +120,7 @@ std::optional<elProp> readRecord(ByteReader& in, const State& s) {
 
 } // namespace
 
-BinaryRead readBinaryScheme(State& s, const QByteArray& data) {
+BinaryRead readBinaryScheme(Editor& s, const QByteArray& data) {
     ByteReader in(data);
     const char m0 = in.readByteOrZero();
     const char m1 = in.readByteOrZero();
@@ -133,7 +133,7 @@ BinaryRead readBinaryScheme(State& s, const QByteArray& data) {
         s.prompts.message(Window::Main, kNewerBinaryVersion, Icon::Error);
         return BinaryRead::Failed;
     }
-    s.fileFormat = 1;
+    s.session.file.format = 1;
     const std::int32_t count = in.readIntOrZero();
     // The loop ends at the latest when the data or the table runs out.
     for (std::int32_t k = 0; k < count; ++k) {

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 enum class BinaryRead {
     Loaded,    // the records are in the table
@@ -15,6 +15,6 @@ enum class BinaryRead {
 // Reads a whole document file's bytes as a binary document into the free slots of the table.
 // Sets fileFormat to 1 when the data is binary. Reports a newer version, a damaged file and a
 // full table through the seam. Every read is bounds-checked against `data`.
-BinaryRead readBinaryScheme(State& s, const QByteArray& data);
+BinaryRead readBinaryScheme(Editor& s, const QByteArray& data);
 
 } // namespace korvane

@@ -2,7 +2,7 @@
 
 #include "FileNames.h"
 #include "SchemeFile.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ const QString kNothingToSave =
 
 enum class Saved { Yes, No, Failed };
 
-Saved saveAs(State& s) {
+Saved saveAs(Editor& s) {
     if (s.document.usedCount() == 0) {
         s.prompts.message(Window::Main, kNothingToSave, Icon::Warning);
         return Saved::No;
@@ -33,29 +33,29 @@ Saved saveAs(State& s) {
         return Saved::No;
     // The previous file stays current until the new one has been written, so that a failed
     // write leaves the document, its hold and its title as they were.
-    const int previousFormat = s.fileFormat;
+    const int previousFormat = s.session.file.format;
     // "Korvane Scheme" writes text; "Korvane Binary" and "Все файлы" write binary.
-    s.fileFormat = choice->filterIndex == 2 ? 2 : 1;
+    s.session.file.format = choice->filterIndex == 2 ? 2 : 1;
     // The dialog has appended the chosen filter's extension already, so that its overwrite
     // question saw the real name; this covers a dialog that does not.
     const QString name =
         withDefaultExtension(choice->path, filterExtension(kSaveFilter, choice->filterIndex));
     if (!SaveScheme(s, name)) {
-        s.fileFormat = previousFormat;
+        s.session.file.format = previousFormat;
         return Saved::Failed;
     }
     return Saved::Yes;
 }
 
-Saved save(State& s) {
-    if (s.fileName.isEmpty())
+Saved save(Editor& s) {
+    if (s.session.file.name.isEmpty())
         return saveAs(s);
-    return SaveScheme(s, s.fileName) ? Saved::Yes : Saved::Failed;
+    return SaveScheme(s, s.session.file.name) ? Saved::Yes : Saved::Failed;
 }
 
 // The save question, when the table holds an element. False ends the command: the user
 // cancelled, or the save failed and the unsaved document must not be thrown away.
-bool mayDiscardDocument(State& s) {
+bool mayDiscardDocument(Editor& s) {
     if (s.document.usedCount() == 0)
         return true;
     switch (s.prompts.ask(Window::Main, kSaveQuestion, Icon::Warning, Buttons::YesNoCancel)) {
@@ -70,38 +70,38 @@ bool mayDiscardDocument(State& s) {
 
 // Empties the table. The selection goes with it, so that the selection commands cannot act
 // on a freed slot.
-void clearTable(State& s) {
+void clearTable(Editor& s) {
     s.document.freeAll();
     s.EnableSelectionCommands(false);
 }
 
 } // namespace
 
-void holdDocumentFile(State& s) {
-    s.documentStream.reset();
-    if (s.fileName.isEmpty() || !QFileInfo::exists(s.fileName))
+void holdDocumentFile(Editor& s) {
+    s.session.file.hold.reset();
+    if (s.session.file.name.isEmpty() || !QFileInfo::exists(s.session.file.name))
         return;
     QString error;
-    s.documentStream = s.platform.holdFile(s.fileName, &error);
-    if (!s.documentStream)
+    s.session.file.hold = s.platform.holdFile(s.session.file.name, &error);
+    if (!s.session.file.hold)
         s.prompts.message(Window::Main, error, Icon::Error);
 }
 
-void SetDocumentFile(State& s, const QString& fileName) {
-    s.documentStream.reset();
-    s.fileName = fileName;
+void SetDocumentFile(Editor& s, const QString& fileName) {
+    s.session.file.hold.reset();
+    s.session.file.name = fileName;
     if (fileName.isEmpty()) {
-        s.fileFormat = 0;
-        s.setCaption(s.programName);
+        s.session.file.format = 0;
+        s.setCaption(s.session.programName);
         return;
     }
     holdDocumentFile(s);
-    s.setCaption(s.programName + QStringLiteral(" [") +
+    s.setCaption(s.session.programName + QStringLiteral(" [") +
                  QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()) +
                  QLatin1Char(']'));
 }
 
-void newDocument(State& s) {
+void newDocument(Editor& s) {
     if (!mayDiscardDocument(s))
         return;
     clearTable(s);
@@ -110,7 +110,7 @@ void newDocument(State& s) {
     s.RefreshConnections();
 }
 
-void openDocument(State& s) {
+void openDocument(Editor& s) {
     if (!mayDiscardDocument(s))
         return;
     clearTable(s);
@@ -122,22 +122,22 @@ void openDocument(State& s) {
     openDocumentFile(s, choice->path);
 }
 
-void openDocumentFile(State& s, const QString& path) {
+void openDocumentFile(Editor& s, const QString& path) {
     const bool loaded = LoadScheme(s, path);
     s.RefreshConnections();
     if (loaded)
         SetDocumentFile(s, path);
 }
 
-void saveDocument(State& s) {
+void saveDocument(Editor& s) {
     save(s);
 }
 
-void saveDocumentAs(State& s) {
+void saveDocumentAs(Editor& s) {
     saveAs(s);
 }
 
-bool mayCloseDocument(State& s) {
+bool mayCloseDocument(Editor& s) {
     const bool canClose = mayDiscardDocument(s);
     // The window and view settings are written here, on every close query, the cancelled
     // ones included.

@@ -6,9 +6,9 @@
 #include "FileNames.h"
 #include "TextSchemeReader.h"
 #include "TextSchemeWriter.h"
-#include "model/State.h"
 #include "platform/os/FileLock.h"
 #include "platform/os/FileReplace.h"
+#include "session/Editor.h"
 #include "view/Zoom.h"
 
 namespace korvane {
@@ -23,20 +23,20 @@ QString textCannotCarry(const QString& name) {
 }
 
 // A save that wrote nothing keeps the document as it was, its file held again.
-bool keepDocument(State& s) {
+bool keepDocument(Editor& s) {
     holdDocumentFile(s);
     return false;
 }
 
 } // namespace
 
-bool SaveScheme(State& s, const QString& fileName) {
-    s.documentStream.reset(); // the current file may be the one replaced
+bool SaveScheme(Editor& s, const QString& fileName) {
+    s.session.file.hold.reset(); // the current file may be the one replaced
     QString target = fileName;
     QByteArray bytes;
-    if (s.fileFormat == 1) {
+    if (s.session.file.format == 1) {
         bytes = writeBinaryScheme(s.elements);
-    } else if (s.fileFormat == 2) {
+    } else if (s.session.file.format == 2) {
         target = withDefaultExtension(target, QStringLiteral(".kvs"));
         if (const auto slot = firstNameTextCannotCarry(s.elements)) {
             s.prompts.message(Window::Main, textCannotCarry(s.elements[std::size_t(*slot)].name),
@@ -45,7 +45,7 @@ bool SaveScheme(State& s, const QString& fileName) {
         }
         bytes = writeTextScheme(s.elements);
     }
-    if (s.fileFormat == 1 || s.fileFormat == 2) {
+    if (s.session.file.format == 1 || s.session.file.format == 2) {
         QString error;
         if (!replaceFileContents(target, bytes, &error)) {
             s.prompts.message(Window::Main, error, Icon::Error);
@@ -56,12 +56,12 @@ bool SaveScheme(State& s, const QString& fileName) {
     return true;
 }
 
-bool loadSchemeData(State& s, const QByteArray& data) {
+bool loadSchemeData(Editor& s, const QByteArray& data) {
     switch (readBinaryScheme(s, data)) {
     case BinaryRead::Failed:
         return false;
     case BinaryRead::NotBinary:
-        s.fileFormat = 2;
+        s.session.file.format = 2;
         if (!readTextScheme(s, data))
             return false;
         break;
@@ -73,7 +73,7 @@ bool loadSchemeData(State& s, const QByteArray& data) {
     return true;
 }
 
-bool LoadScheme(State& s, const QString& fileName) {
+bool LoadScheme(Editor& s, const QString& fileName) {
     // Opened and locked like the current document's hold, so a file that another Korvane
     // holds or reads at this moment cannot be opened; a file the user may only read opens
     // read-only, and saving over it later fails.

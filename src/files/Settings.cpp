@@ -1,8 +1,8 @@
 #include "Settings.h"
 
 #include "WindowPlacement.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 
 #include <optional>
 #include <utility>
@@ -36,16 +36,16 @@ QString joinPair(int a, int b) {
 
 // A store that cannot be written would fail the same way at every write; one message per
 // start is enough, and it never keeps the window from closing.
-void reportWriteError(State& s) {
+void reportWriteError(Editor& s) {
     const auto error = s.platform.settingsWriteError();
-    if (!error || s.settingsErrorReported)
+    if (!error || s.session.settingsErrorReported)
         return;
-    s.settingsErrorReported = true;
+    s.session.settingsErrorReported = true;
     s.prompts.message(Window::Main, *error, Icon::Warning);
 }
 } // namespace
 
-void readSettingsAtShow(State& s) {
+void readSettingsAtShow(Editor& s) {
     // Each valid number replaces its part of the designed outer rectangle; what results is
     // made usable on the screens at hand (a stored 0x0 or an off-screen place would hide the
     // window for good, as settings are written only at close).
@@ -60,22 +60,22 @@ void readSettingsAtShow(State& s) {
         s.views.setMainWindowGeometry(shown.left(), shown.top(), shown.width(), shown.height());
     }
     const auto alpha = s.platform.settingValue(kAlpha);
-    s.alpha = alpha ? toInt(*alpha).value_or(255) : 255;
+    s.session.alpha = alpha ? toInt(*alpha).value_or(255) : 255;
     if (s.platform.settingValue(kAboutShowed).value_or(QString()) != QLatin1String("1")) {
         s.platform.setSettingValue(kAboutShowed, QStringLiteral("1"));
         reportWriteError(s);
         s.views.showAbout();
     }
     const auto style = s.platform.settingValue(kTypeOfCon);
-    s.connectionStyle = style ? toInt(*style).value_or(2) : 2;
+    s.session.connectionStyle = style ? toInt(*style).value_or(2) : 2;
 }
 
-void writeSettingsAtClose(State& s) {
+void writeSettingsAtClose(Editor& s) {
     const QRect frame = s.views.mainWindowFrame();
     s.platform.setSettingValue(kPos, joinPair(frame.left(), frame.top()));
     s.platform.setSettingValue(kSize, joinPair(frame.width(), frame.height()));
-    s.platform.setSettingValue(kAlpha, QString::number(s.alpha));
-    s.platform.setSettingValue(kTypeOfCon, QString::number(s.connectionStyle));
+    s.platform.setSettingValue(kAlpha, QString::number(s.session.alpha));
+    s.platform.setSettingValue(kTypeOfCon, QString::number(s.session.connectionStyle));
     reportWriteError(s);
 }
 

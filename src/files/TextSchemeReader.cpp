@@ -2,8 +2,8 @@
 
 #include "SchemeMessages.h"
 #include "TextLines.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 
 #include <limits>
 #include <optional>
@@ -88,7 +88,7 @@ std::optional<elProp> parseElementLine(QStringView line) {
     }
 }
 
-bool damaged(State& s) {
+bool damaged(Editor& s) {
     s.prompts.message(Window::Main, kDamagedFile, Icon::Error);
     return false;
 }
@@ -117,7 +117,7 @@ int textVersionNumber(QStringView line) {
     return static_cast<int>(std::min<qint64>(v, std::numeric_limits<int>::max()));
 }
 
-bool readTextScheme(State& s, const QByteArray& data) {
+bool readTextScheme(Editor& s, const QByteArray& data) {
     bool versionAccepted = false;
     bool versionLineSeen = false;
     std::optional<bool> startsWithMark; // whether the first non-empty line is the file mark

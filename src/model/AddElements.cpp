@@ -1,7 +1,7 @@
 #include "AddElements.h"
 
 #include "Kinds.h"
-#include "State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
@@ -26,7 +26,7 @@ ElementKind kindFor(AddKind kind) {
 const QString kNoRoom = QStringLiteral("Нет больше места");
 } // namespace
 
-int addElement(State& s, AddKind kind) {
+int addElement(Editor& s, AddKind kind) {
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.prompts.plainMessage(kNoRoom);
@@ -44,23 +44,23 @@ int addElement(State& s, AddKind kind) {
     e.active = false;
     // Every kind starts without negation, so no flag of a slot's earlier occupant survives.
     e.inverted = false;
-    s.lastAdded = e;
+    s.session.lastAdded = e;
     s.history.push(AddRecord{slot, {}});
     s.RefreshConnections();
     return slot;
 }
 
-int repeatLastAdded(State& s) {
-    if (!s.lastAdded.used)
+int repeatLastAdded(Editor& s) {
+    if (!s.session.lastAdded.used)
         return -1;
     const int slot = s.document.findFreeSlot();
     if (slot < 0) {
         s.prompts.plainMessage(kNoRoom);
         return -1;
     }
-    const QString name = s.document.uniqueName(s.lastAdded.name);
+    const QString name = s.document.uniqueName(s.session.lastAdded.name);
     elProp& e = s.document.edit(slot);
-    e = s.lastAdded;
+    e = s.session.lastAdded;
     e.used = false; // free while it is completed, so the new id differs from lastAdded's
     e.name = name;
     e.id = s.document.makeElementId();
@@ -70,8 +70,8 @@ int repeatLastAdded(State& s) {
     return slot;
 }
 
-int addFromWizard(State& s) {
-    elProp& w = s.wizardElement;
+int addFromWizard(Editor& s) {
+    elProp& w = s.session.wizardElement;
     w.type.clear();
     s.views.runWizard();
     if (w.type.isEmpty())
@@ -101,7 +101,7 @@ int addFromWizard(State& s) {
     e.active = false;
     e.inverted = w.inverted;
     e.value = false;
-    s.lastAdded = e;
+    s.session.lastAdded = e;
     s.history.push(AddRecord{slot, {}});
     return slot;
 }

@@ -4,19 +4,19 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The five direct add commands of the "Элементы" menu.
 enum class AddKind { Input, Output, And2, Or2, Not };
 
 // Adds one element at the pointer; "Нет больше места" on a full table. Returns the slot or -1.
-int addElement(State& s, AddKind kind);
+int addElement(Editor& s, AddKind kind);
 
 // "Последний добавленный": repeats lastAdded. Returns the slot or -1.
-int repeatLastAdded(State& s);
+int repeatLastAdded(Editor& s);
 
 // "Мастер подготовки": runs the wizard and adds the element recorded in wizardElement.
 // Returns the slot or -1.
-int addFromWizard(State& s);
+int addFromWizard(Editor& s);
 
 } // namespace korvane

@@ -1,6 +1,6 @@
 #include "Netlist.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QHash>
 #include <algorithm>
@@ -58,7 +58,7 @@ std::vector<Netlist::Gate> sweepOrder(const Netlist& n) {
 
 } // namespace
 
-Netlist compileNetlist(const State& s) {
+Netlist compileNetlist(const Editor& s) {
     Netlist n;
     std::array<int, kMaxElements> nodeOfSlot;
     nodeOfSlot.fill(-1);

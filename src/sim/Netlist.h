@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // The table compiled into flat arrays. Every used slot is a node, numbered in slot order;
 // one more node, `zeroNode`, always holds 0 and stands for an id that names no element in
@@ -42,7 +42,7 @@ struct Netlist {
 // from `type`, the entries its rule reads (0 to `inputCount` - 1 clamped to 0..20, or entry 0)
 // that are not empty, each id resolved to the first used slot bearing it (the zero node when
 // none does), `inverted` for the kinds that take a negation.
-Netlist compileNetlist(const State& s);
+Netlist compileNetlist(const Editor& s);
 
 struct PassResult {
     bool changed = false; // some level changed

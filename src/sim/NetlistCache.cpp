@@ -1,11 +1,11 @@
 #include "NetlistCache.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-const Netlist& NetlistCache::netlistOf(const State& s) {
+const Netlist& NetlistCache::netlistOf(const Editor& s) {
     const std::uint64_t generation = s.document.generation();
     if (!valid_ || generation != generation_) {
         netlist_ = compileNetlist(s);

@@ -2,7 +2,7 @@
 
 namespace korvane {
 
-RowEvaluator::RowEvaluator(const State& s, const std::vector<int>& inputs,
+RowEvaluator::RowEvaluator(const Editor& s, const std::vector<int>& inputs,
                            const std::vector<int>& outputs, int maxPasses)
     : sim_(s), maxPasses_(maxPasses) {
     // Row after row, a chain of gates settles within one pass per gate plus the quiet one.

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // Evaluates rows of input levels as a truth table does: each row switches the input points and
 // settles from the state the previous row left. A circuit whose gates form no cycle settles to
@@ -17,7 +17,7 @@ class RowEvaluator {
 public:
     // `inputs` and `outputs` are used slots of `s`: the input points a row sets and the
     // points whose levels it reads.
-    RowEvaluator(const State& s, const std::vector<int>& inputs, const std::vector<int>& outputs,
+    RowEvaluator(const Editor& s, const std::vector<int>& inputs, const std::vector<int>& outputs,
                  int maxPasses);
 
     bool bitParallel() const { return bitParallel_; }

@@ -1,12 +1,12 @@
 #include "Simulation.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-Simulation::Simulation(const State& s) : Simulation(compileNetlist(s), s) {}
+Simulation::Simulation(const Editor& s) : Simulation(compileNetlist(s), s) {}
 
-Simulation::Simulation(Netlist netlist, const State& s)
+Simulation::Simulation(Netlist netlist, const Editor& s)
     : netlist_(std::move(netlist)), nodeOfSlot_(kMaxElements, -1),
       levels_(std::size_t(netlist_.nodeCount()), 0) {
     for (int node = 0; node < netlist_.zeroNode; ++node) {
@@ -28,7 +28,7 @@ std::optional<int> Simulation::settle(int maxPasses) {
     return std::nullopt;
 }
 
-void Simulation::store(State& s) const {
+void Simulation::store(Editor& s) const {
     for (const Netlist::Gate& g : netlist_.gates)
         s.document.setLevel(netlist_.slotOfNode[g.node], level(g.node));
 }

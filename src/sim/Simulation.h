@@ -7,15 +7,15 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // A document's netlist with the levels of its nodes, run pass after pass without touching the
 // table: the levels start as the table's (`active` of input points, `value` of the rest) and
 // go back with `store`.
 class Simulation {
 public:
-    explicit Simulation(const State& s);
-    Simulation(Netlist netlist, const State& s);
+    explicit Simulation(const Editor& s);
+    Simulation(Netlist netlist, const Editor& s);
 
     const Netlist& netlist() const { return netlist_; }
     // The node of a used slot, -1 for a free one.
@@ -33,7 +33,7 @@ public:
     std::optional<int> settle(int maxPasses);
 
     // Writes the computed levels to the table's `value` fields.
-    void store(State& s) const;
+    void store(Editor& s) const;
 
 private:
     Netlist netlist_;

@@ -1,25 +1,25 @@
 #include "ContextMenu.h"
 
 #include "Selection.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-void openContextMenu(State& s, int x, int y, QPoint screen) {
+void openContextMenu(Editor& s, int x, int y, QPoint screen) {
     const int hit = hitTest(s, x, y);
     if (hit >= 0)
-        s.contextMenuId = hit;
+        s.session.contextMenuId = hit;
     s.views.popupContextMenu(hit, screen);
 }
 
-void contextMenuAboutToShow(State& s) {
-    s.popupOpen = true;
+void contextMenuAboutToShow(Editor& s) {
+    s.session.popupOpen = true;
     s.views.setHoverTimerRunning(false);
     s.views.hideBalloon();
 }
 
-void contextCommandDone(State& s) {
-    s.popupOpen = false;
+void contextCommandDone(Editor& s) {
+    s.session.popupOpen = false;
 }
 
 } // namespace korvane

@@ -1,12 +1,12 @@
 #include "Evaluation.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "sim/NetlistCache.h"
 
 namespace korvane {
 
-PassResult EvaluationPass(State& s, NetlistCache& cache) {
+PassResult EvaluationPass(Editor& s, NetlistCache& cache) {
     const Netlist& n = cache.netlistOf(s);
     std::vector<std::uint8_t>& levels = cache.levels;
     levels.resize(std::size_t(n.nodeCount()));
@@ -21,12 +21,12 @@ PassResult EvaluationPass(State& s, NetlistCache& cache) {
     return result;
 }
 
-void CalculateSignals(State& s) {
+void CalculateSignals(Editor& s) {
     NetlistCache cache;
     EvaluationPass(s, cache);
 }
 
-bool GetValueById(const State& s, const QString& id) {
+bool GetValueById(const Editor& s, const QString& id) {
     const int slot = s.document.findElementById(id);
     if (slot < 0)
         return false;

@@ -1,6 +1,6 @@
 #include "ExportCrop.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <algorithm>
 #include <climits>
@@ -15,7 +15,7 @@ std::optional<QRect> CropBox::toRect() const {
     return QRect(int(left), int(top), int(width()), int(height()));
 }
 
-CropBox exportCrop(const State& s, int nameWidth) {
+CropBox exportCrop(const Editor& s, int nameWidth) {
     CropBox box{4, 4, 0, 0};
     for (const elProp& e : s.elements) {
         if (!e.used)

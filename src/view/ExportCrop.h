@@ -6,7 +6,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // A rectangle of surface pixels in 64 bits: element coordinates come from files unchecked, so
 // the crop may not fit an int. right and bottom are exclusive.
@@ -24,6 +24,6 @@ struct CropBox {
 // that lies closer to the left or top edge, to 50 pixels beyond the rightmost and lowest
 // element edges. When the program's name (nameWidth pixels wide) and its 5-pixel margin do
 // not fit, the crop widens to the right.
-CropBox exportCrop(const State& s, int nameWidth);
+CropBox exportCrop(const Editor& s, int nameWidth);
 
 } // namespace korvane

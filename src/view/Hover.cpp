@@ -2,20 +2,20 @@
 
 #include "Selection.h"
 #include "model/Kinds.h"
-#include "model/State.h"
 #include "model/TextValues.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-void hoverTrack(State& s, int x, int y, QPoint screen) {
+void hoverTrack(Editor& s, int x, int y, QPoint screen) {
     const int hit = hitTest(s, x, y);
     if (hit < 0) {
         s.views.setHoverTimerRunning(false);
         s.views.hideBalloon();
         return;
     }
-    s.hoverIndex = hit;
-    s.hoverPoint = screen;
+    s.session.hover.slot = hit;
+    s.session.hover.point = screen;
     s.views.setHoverTimerRunning(true); // a running timer keeps its 500 ms
 }
 
@@ -36,13 +36,14 @@ QString balloonTitle(const QString& name) {
     return name.left(keep) + QChar(0x2026);
 }
 
-void showHoverBalloon(State& s) {
+void showHoverBalloon(Editor& s) {
     s.views.setHoverTimerRunning(false); // one shot
-    if (s.hoverIndex < 0 || s.hoverIndex >= kMaxElements || !s.elements[s.hoverIndex].used)
+    if (s.session.hover.slot < 0 || s.session.hover.slot >= kMaxElements ||
+        !s.elements[s.session.hover.slot].used)
         return;
-    const elProp& e = s.elements[s.hoverIndex];
-    s.views.showBalloon(QPoint(s.hoverPoint.x(), s.hoverPoint.y() + 5), balloonTitle(e.name),
-                        balloonDescription(e));
+    const elProp& e = s.elements[s.session.hover.slot];
+    s.views.showBalloon(QPoint(s.session.hover.point.x(), s.session.hover.point.y() + 5),
+                        balloonTitle(e.name), balloonDescription(e));
 }
 
 } // namespace korvane

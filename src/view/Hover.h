@@ -5,13 +5,13 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 struct elProp;
 
 // Pointer movement over the image when no drag is in progress and no popup is open.
-void hoverTrack(State& s, int x, int y, QPoint screen);
+void hoverTrack(Editor& s, int x, int y, QPoint screen);
 // The hover timer's handler: builds and shows the balloon once.
-void showHoverBalloon(State& s);
+void showHoverBalloon(Editor& s);
 QString balloonDescription(const elProp& e);
 
 // The longest name the balloon shows whole; laying out a name of millions of characters

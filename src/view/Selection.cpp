@@ -3,7 +3,7 @@
 #include "ContextMenu.h"
 #include "Hover.h"
 #include "Zoom.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QString>
 #include <algorithm>
@@ -17,28 +17,28 @@ using Wide = std::int64_t; // element data comes from files: sums must not overf
 
 // A left release without movement: select, deselect or retarget the connections editor.
 // Returns true when it made a new selection.
-bool click(State& s, int x, int y) {
+bool click(Editor& s, int x, int y) {
     const int i = hitTest(s, x, y);
     if (i < 0)
         return false;
     if (s.views.connectionsEditorShowing()) {
-        if (i != s.connectionsElement) {
-            s.connectionsElement = i;
+        if (i != s.session.connectionsElement) {
+            s.session.connectionsElement = i;
             s.RefreshConnections();
         }
         return false;
     }
-    if (i == s.selectedIndex) {
+    if (i == s.session.selectedIndex) {
         s.EnableSelectionCommands(false);
         return false;
     }
-    s.selectedIndex = i;
+    s.session.selectedIndex = i;
     s.EnableSelectionCommands(true);
     return true;
 }
 } // namespace
 
-int hitTest(const State& s, int x, int y) {
+int hitTest(const Editor& s, int x, int y) {
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
         if (e.used && e.x <= x && x <= Wide{e.x} + e.width && e.y <= y && y <= Wide{e.y} + e.height)
@@ -47,60 +47,61 @@ int hitTest(const State& s, int x, int y) {
     return -1;
 }
 
-void pointerPressed(State& s, MouseButton button, int x, int y) {
+void pointerPressed(Editor& s, MouseButton button, int x, int y) {
     if (button == MouseButton::Left) {
         const int i = hitTest(s, x, y);
         if (i >= 0) {
             const elProp& e = s.elements[i];
-            s.dragging = true;
-            s.dragMoved = false;
-            s.dragIndex = i;
-            s.grabOffset = QPoint(std::abs(e.x - x), std::abs(e.y - y));
-            s.dragStartIndex = i;
-            s.dragStartX = e.x;
-            s.dragStartY = e.y;
+            s.session.drag.active = true;
+            s.session.drag.moved = false;
+            s.session.drag.slot = i;
+            s.session.drag.grabOffset = QPoint(std::abs(e.x - x), std::abs(e.y - y));
+            s.session.drag.startSlot = i;
+            s.session.drag.startX = e.x;
+            s.session.drag.startY = e.y;
             s.views.setHoverTimerRunning(false);
             s.views.hideBalloon();
         } else {
-            s.dragMoved = false;
+            s.session.drag.moved = false;
         }
     }
-    s.popupOpen = false;
+    s.session.popupOpen = false;
 }
 
-void pointerMoved(State& s, int x, int y, QPoint screen) {
-    if (!s.dragging) {
-        if (!s.popupOpen)
+void pointerMoved(Editor& s, int x, int y, QPoint screen) {
+    if (!s.session.drag.active) {
+        if (!s.session.popupOpen)
             hoverTrack(s, x, y, screen);
         return;
     }
-    const int nx = std::max(0, x - s.grabOffset.x());
-    const int ny = std::max(0, y - s.grabOffset.y());
-    elProp& e = s.document.edit(s.dragIndex);
+    const int nx = std::max(0, x - s.session.drag.grabOffset.x());
+    const int ny = std::max(0, y - s.session.drag.grabOffset.y());
+    elProp& e = s.document.edit(s.session.drag.slot);
     e.x = nx;
     e.y = ny;
-    s.dragX = nx;
-    s.dragY = ny;
-    if (x > s.scrollBoxWidth || y > s.scrollBoxHeight)
+    s.session.drag.x = nx;
+    s.session.drag.y = ny;
+    if (x > s.session.layout.scrollBoxWidth || y > s.session.layout.scrollBoxHeight)
         layoutWindow(s); // the image grows under the pointer
-    s.dragMoved = true;
+    s.session.drag.moved = true;
 }
 
-void pointerReleased(State& s, MouseButton button, int x, int y, QPoint screen) {
+void pointerReleased(Editor& s, MouseButton button, int x, int y, QPoint screen) {
     if (button == MouseButton::Right) {
         openContextMenu(s, x, y, screen);
         return;
     }
     if (button != MouseButton::Left)
         return;
-    const bool selected = !s.dragMoved && click(s, x, y);
-    if (!selected && s.selectedIndex != -1)
+    const bool selected = !s.session.drag.moved && click(s, x, y);
+    if (!selected && s.session.selectedIndex != -1)
         s.EnableSelectionCommands(false);
-    if (s.dragMoved) {
-        s.history.push(MoveRecord{s.dragStartIndex, QPoint(s.dragStartX, s.dragStartY),
-                                  QPoint(s.dragX, s.dragY)});
+    if (s.session.drag.moved) {
+        s.history.push(MoveRecord{s.session.drag.startSlot,
+                                  QPoint(s.session.drag.startX, s.session.drag.startY),
+                                  QPoint(s.session.drag.x, s.session.drag.y)});
     }
-    s.dragging = false;
+    s.session.drag.active = false;
 }
 
 } // namespace korvane

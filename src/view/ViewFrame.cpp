@@ -1,17 +1,17 @@
 #include "ViewFrame.h"
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-ViewFrame ViewFrame::of(const State& s, bool editorShowing) {
+ViewFrame ViewFrame::of(const Editor& s, bool editorShowing) {
     ViewFrame f;
     f.elements = s.document.drawingGeneration();
-    f.selected = editorShowing ? -1 : s.selectedIndex;
-    f.edited = editorShowing ? s.connectionsHighlight : -1;
-    f.straightWires = s.connectionStyle == 1;
-    f.scale = s.scale;
+    f.selected = editorShowing ? -1 : s.session.selectedIndex;
+    f.edited = editorShowing ? s.session.connectionsHighlight : -1;
+    f.straightWires = s.session.connectionStyle == 1;
+    f.scale = s.session.scale;
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.elements[i];
         std::int8_t level = -1;

@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // What the schematic view shows, read from the state: everything its picture depends on
 // apart from which part of the schematic is in view (scrolling and resizing uncover new
@@ -22,7 +22,7 @@ struct ViewFrame {
     // The level shown by each slot: 0 or 1 for a used input or output point, -1 otherwise.
     std::array<std::int8_t, kMaxElements> levels{};
 
-    static ViewFrame of(const State& s, bool editorShowing);
+    static ViewFrame of(const Editor& s, bool editorShowing);
 
     // Everything but the levels is equal: the two pictures differ at most in level texts.
     bool sameLayout(const ViewFrame& o) const {

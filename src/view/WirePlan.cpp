@@ -1,11 +1,11 @@
 #include "WirePlan.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 namespace korvane {
 
-WirePlan::WirePlan(const State& s)
-    : s_(s), document_(s.document), straight_(s.connectionStyle == 1) {}
+WirePlan::WirePlan(const Editor& s)
+    : s_(s), document_(s.document), straight_(s.session.connectionStyle == 1) {}
 
 const WirePlan::TargetLinks& WirePlan::linksOf(int target) {
     TargetLinks& links = targets_[target];

@@ -2,7 +2,7 @@
 
 #include "WireGeometry.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace korvane {
 // comparing ids as text; built for a table that does not change during the pass.
 class WirePlan {
 public:
-    explicit WirePlan(const State& s);
+    explicit WirePlan(const Editor& s);
 
     // Calls f(k, targetSlot, polyline) for each wire leaving the used slot `source`, k
     // ascending. Ids are looked up through the document's index.
@@ -33,7 +33,7 @@ private:
     const TargetLinks& linksOf(int target);
     Polyline route(int source, int k, int nOut, int target);
 
-    const State& s_;
+    const Editor& s_;
     const Document& document_;
     bool straight_;
     std::array<TargetLinks, kMaxElements> targets_;

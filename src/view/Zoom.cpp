@@ -1,6 +1,6 @@
 #include "Zoom.h"
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -42,65 +42,66 @@ QString scaleCaption(double scale) {
     return QLocale().toString(scale, 'g', 15);
 }
 
-void StepScale(State& s, bool zoomIn) {
-    s.scale = zoomIn ? s.scale + kScaleStep : s.scale - kScaleStep;
-    if (s.scale < kMinScale)
-        s.scale = kMinScale;
-    else if (s.scale > kMaxScale)
-        s.scale = kMaxScale;
-    s.setCaption(scaleCaption(s.scale));
+void StepScale(Editor& s, bool zoomIn) {
+    s.session.scale = zoomIn ? s.session.scale + kScaleStep : s.session.scale - kScaleStep;
+    if (s.session.scale < kMinScale)
+        s.session.scale = kMinScale;
+    else if (s.session.scale > kMaxScale)
+        s.session.scale = kMaxScale;
+    s.setCaption(scaleCaption(s.session.scale));
 
-    s.pointWidth = s.pointHeight = s.gateWidth = truncatedProduct(25, s.scale);
-    s.gateHeight = truncatedProduct(40, s.scale);
+    s.session.pointWidth = s.session.pointHeight = s.session.gateWidth =
+        truncatedProduct(25, s.session.scale);
+    s.session.gateHeight = truncatedProduct(40, s.session.scale);
     for (int slot = 0; slot < kMaxElements; ++slot) {
         if (!s.elements[slot].used)
             continue;
         elProp& e = s.document.edit(slot);
-        e.width = s.elementSize(e.type, true);
-        e.height = s.elementSize(e.type, false);
+        e.width = s.session.elementSize(e.type, true);
+        e.height = s.session.elementSize(e.type, false);
     }
     for (const elProp& e : s.elements) {
         if (!e.used)
             continue;
-        if (Wide{e.x} + e.width > Wide{s.scrollBoxWidth} - 50 ||
-            Wide{e.y} + e.height > Wide{s.scrollBoxHeight} - 50) {
+        if (Wide{e.x} + e.width > Wide{s.session.layout.scrollBoxWidth} - 50 ||
+            Wide{e.y} + e.height > Wide{s.session.layout.scrollBoxHeight} - 50) {
             layoutWindow(s);
             break;
         }
     }
 }
 
-void zoomIn(State& s) {
+void zoomIn(Editor& s) {
     StepScale(s, true);
 }
 
-void zoomOut(State& s) {
+void zoomOut(Editor& s) {
     StepScale(s, false);
 }
 
-void mouseWheelUp(State& s) {
-    if (s.ctrlDown)
+void mouseWheelUp(Editor& s) {
+    if (s.session.ctrlDown)
         StepScale(s, true);
 }
 
-void mouseWheelDown(State& s) {
-    if (s.ctrlDown)
+void mouseWheelDown(Editor& s) {
+    if (s.session.ctrlDown)
         StepScale(s, false);
 }
 
-void setConnectionStyle(State& s, int style) {
-    s.connectionStyle = style;
+void setConnectionStyle(Editor& s, int style) {
+    s.session.connectionStyle = style;
 }
 
-void layoutWindow(State& s) {
+void layoutWindow(Editor& s) {
     // The scroll box keeps the designed margins to the client area (708 x 613 holds a scroll
     // box of 705 x 537), whatever the frame and menu bar around it.
     constexpr int kRightMargin = 708 - 705;
     constexpr int kBottomMargin = 613 - 537;
     const QSize client = s.views.mainWindowClientSize();
     // A window smaller than the margins leaves empty boxes, never negative sizes.
-    s.scrollBoxWidth = std::max(0, client.width() - kRightMargin);
-    s.scrollBoxHeight = std::max(0, client.height() - kBottomMargin);
+    s.session.layout.scrollBoxWidth = std::max(0, client.width() - kRightMargin);
+    s.session.layout.scrollBoxHeight = std::max(0, client.height() - kBottomMargin);
 
     // Running values: an element ending at most 20 pixels inside the current extent does not
     // raise it, so the margin beyond the last edge is 0 to 20 pixels.
@@ -114,15 +115,15 @@ void layoutWindow(State& s) {
         if (bottom < Wide{e.y} + e.height)
             bottom = Wide{e.y} + e.height + 20;
     }
-    const Wide boxWidth = std::max(0, s.scrollBoxWidth - 10);
-    const Wide boxHeight = std::max(0, s.scrollBoxHeight - 10);
-    s.imageWidth = toInt(right > boxWidth ? right : boxWidth);
-    s.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
+    const Wide boxWidth = std::max(0, s.session.layout.scrollBoxWidth - 10);
+    const Wide boxHeight = std::max(0, s.session.layout.scrollBoxHeight - 10);
+    s.session.layout.imageWidth = toInt(right > boxWidth ? right : boxWidth);
+    s.session.layout.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
 
     // The label keeps its designed place under the scroll box: 8 pixels from either side and
     // 6 pixels below it (8, 543 and 692 wide at the designed size).
-    s.labelWidth = std::max(0, client.width() - 16);
-    s.labelTop = s.scrollBoxHeight + 6;
+    s.session.layout.labelWidth = std::max(0, client.width() - 16);
+    s.session.layout.labelTop = s.session.layout.scrollBoxHeight + 6;
     s.views.layoutChanged();
 }
 

@@ -4,23 +4,23 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // One zoom step in or out (scale += or -= 0.2, kept within 1.0..18.0): sets the caption to
 // the scale, resizes every element in use about its top-left corner and grows the image when
 // an element comes near the scroll box's edge.
-void StepScale(State& s, bool zoomIn);
+void StepScale(Editor& s, bool zoomIn);
 // "Увеличить масштаб" and "Уменьшить масштаб".
-void zoomIn(State& s);
-void zoomOut(State& s);
+void zoomIn(Editor& s);
+void zoomOut(Editor& s);
 // The main window's wheel events: one zoom step while Ctrl is held, nothing otherwise.
-void mouseWheelUp(State& s);
-void mouseWheelDown(State& s);
+void mouseWheelUp(Editor& s);
+void mouseWheelDown(Editor& s);
 // The wiring style of both style items ("Прямые" 1, "Схема" 2).
-void setConnectionStyle(State& s, int style);
+void setConnectionStyle(Editor& s, int style);
 // Sizes the scroll box and label to the window's outer size and the image to the larger of
 // the scroll box and the schematic's extent, then tells the shell.
-void layoutWindow(State& s);
+void layoutWindow(Editor& s);
 // The scale as the caption shows it: the user's locale, general format, up to 15 significant
 // digits, no trailing zeros.
 QString scaleCaption(double scale);

@@ -1,7 +1,7 @@
 #include "app/Commands.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
 
@@ -12,7 +12,7 @@ using namespace korvane;
 namespace {
 struct ContextMenu : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     int add(AddKind kind) { return addElement(s, kind); }
 };
@@ -71,9 +71,9 @@ TEST_F(ContextMenu, EmptySpaceMenuOffersTheAddCommands) {
 
 TEST_F(ContextMenu, EveryTagClosesThePopupState) {
     for (int tag : {0, 1, 2, 5, 7, 42, 100, 105, 106}) {
-        s.popupOpen = true;
+        s.session.popupOpen = true;
         runContextItem(s, tag);
-        EXPECT_FALSE(s.popupOpen) << tag;
+        EXPECT_FALSE(s.session.popupOpen) << tag;
     }
 }
 
@@ -82,13 +82,13 @@ TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
     const int gate = add(AddKind::And2);
     const int pos = s.history.position();
 
-    s.contextMenuId = input;
+    s.session.contextMenuId = input;
     runContextItem(s, 1);
     EXPECT_TRUE(s.elements[input].active);
     runContextItem(s, 1);
     EXPECT_FALSE(s.elements[input].active);
 
-    s.contextMenuId = gate;
+    s.session.contextMenuId = gate;
     runContextItem(s, 1);
     EXPECT_FALSE(s.elements[gate].active);
     EXPECT_EQ(s.history.position(), pos);
@@ -97,12 +97,12 @@ TEST_F(ContextMenu, SwitchFlipsOnlyInputPointsAndRecordsNothing) {
 TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
     add(AddKind::Input);
     const int gate = add(AddKind::Or2);
-    s.selectedIndex = 0;
-    s.contextMenuId = gate;
+    s.session.selectedIndex = 0;
+    s.session.contextMenuId = gate;
     const int refreshes = ui.refreshCount;
 
     runContextItem(s, 2); // Соединения
-    EXPECT_EQ(s.connectionsElement, gate);
+    EXPECT_EQ(s.session.connectionsElement, gate);
     EXPECT_EQ(ui.refreshCount, refreshes + 1);
     EXPECT_EQ(ui.editorShows, 1);
 
@@ -112,13 +112,13 @@ TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
 
     runContextItem(s, 7); // Свойства
     EXPECT_EQ(ui.propertiesShown, std::vector<int>{gate});
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
 }
 
 TEST_F(ContextMenu, ElementCommandsOnAFreedSlotDoNothing) {
     const int gate = add(AddKind::And2);
     s.document.edit(gate).used = false;
-    s.contextMenuId = gate;
+    s.session.contextMenuId = gate;
     for (int tag : {1, 2, 5, 7})
         runContextItem(s, tag);
     EXPECT_EQ(ui.editorShows, 0);
@@ -169,11 +169,11 @@ TEST_F(ContextMenu, EmptySpaceTagsRunTheAddCommands) {
 
 TEST_F(ContextMenu, WizardTagRunsTheWizard) {
     ui.wizard = [this] {
-        s.wizardElement.type = XorType;
-        s.wizardElement.name = XorPrefix;
-        s.wizardElement.inputCount = 5;
-        s.wizardElement.hasOutput = true;
-        s.wizardElement.inverted = false;
+        s.session.wizardElement.type = XorType;
+        s.session.wizardElement.name = XorPrefix;
+        s.session.wizardElement.inputCount = 5;
+        s.session.wizardElement.hasOutput = true;
+        s.session.wizardElement.inverted = false;
     };
     runContextItem(s, 105);
     ASSERT_TRUE(s.elements[0].used);
@@ -189,15 +189,15 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
     const int selected = add(AddKind::Input);
     const int a = add(AddKind::And2);
     const int b = add(AddKind::Or2);
-    s.selectedIndex = selected;
+    s.session.selectedIndex = selected;
     s.EnableSelectionCommands(true);
 
-    s.contextMenuId = a;
+    s.session.contextMenuId = a;
     runContextItem(s, 4); // Копировать
     EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nAndElement1\n"));
     EXPECT_TRUE(s.elements[a].used);
 
-    s.contextMenuId = b;
+    s.session.contextMenuId = b;
     runContextItem(s, 3); // Вырезать
     EXPECT_TRUE(ui.clipboard.startsWith("KORVANEELEMENT\nOrElement1\n"));
     EXPECT_FALSE(s.elements[b].used);
@@ -205,13 +205,13 @@ TEST_F(ContextMenu, ClipboardTagsCutCopyAndDeleteTheRightClickedElement) {
     ASSERT_NE(deleted, nullptr);
     EXPECT_EQ(deleted->element.name, "OrElement1");
 
-    s.contextMenuId = a;
+    s.session.contextMenuId = a;
     const QString clip = ui.clipboard;
     runContextItem(s, 6); // Удалить
     EXPECT_FALSE(s.elements[a].used);
     EXPECT_EQ(ui.clipboard, clip);
 
     EXPECT_TRUE(s.elements[selected].used);
-    EXPECT_EQ(s.selectedIndex, selected);
+    EXPECT_EQ(s.session.selectedIndex, selected);
     EXPECT_TRUE(ui.selectionEnabled);
 }

@@ -42,8 +42,8 @@ void collect(const QMenu* menu, QStringList& out) {
 
 TEST_F(MainWindow, StartUpState) {
     EXPECT_EQ(Form1->windowTitle(), "Korvane");
-    EXPECT_EQ(app.state.document.usedCount(), 0);
-    EXPECT_EQ(app.state.selectedIndex, -1);
+    EXPECT_EQ(app.editor.document.usedCount(), 0);
+    EXPECT_EQ(app.editor.session.selectedIndex, -1);
     for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
         EXPECT_FALSE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
     for (const char* name : {"N6", "N13", "N25", "N22", "N34"})
@@ -141,10 +141,10 @@ TEST_F(MainWindow, MenuMatchesTheDesign) {
 TEST_F(MainWindow, AddCommandsFromTheMenuAndSelectionItemsFollow) {
     Form1->menuItem("N22")->trigger();
     Form1->menuItem("N17")->trigger();
-    EXPECT_EQ(app.state.document.usedCount(), 2);
-    EXPECT_EQ(app.state.elements[1].name, "AndElement1");
-    app.state.selectedIndex = 1;
-    app.state.EnableSelectionCommands(true);
+    EXPECT_EQ(app.editor.document.usedCount(), 2);
+    EXPECT_EQ(app.editor.elements[1].name, "AndElement1");
+    app.editor.session.selectedIndex = 1;
+    app.editor.EnableSelectionCommands(true);
     EXPECT_TRUE(Form1->menuItem("N28")->isEnabled());
 }
 
@@ -157,7 +157,7 @@ TEST_F(MainWindow, WiringStyleItemsCarryOneCheckMark) {
     } steps[] = {{straight, 1}, {straight, 1}, {scheme, 2}, {scheme, 2}, {straight, 1}};
     for (const auto& step : steps) {
         step.chosen->trigger(); // choosing the checked item again keeps its mark
-        EXPECT_EQ(app.state.connectionStyle, step.style);
+        EXPECT_EQ(app.editor.session.connectionStyle, step.style);
         EXPECT_EQ(straight->isChecked(), step.style == 1);
         EXPECT_EQ(scheme->isChecked(), step.style == 2);
     }

@@ -21,7 +21,7 @@ namespace {
 struct Canvas : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
 
     Canvas() {
         Form1->show();
@@ -61,12 +61,12 @@ TEST_F(Canvas, ClickSelectsAndEnablesTheSelectionCommands) {
     gate(0, 40, 60);
     mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
     // The second press of a double click arrives as a double-click event: still a click.
     mouse(QEvent::MouseButtonDblClick, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_FALSE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
 }
 
@@ -89,40 +89,40 @@ TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
 
 TEST_F(Canvas, DraggingBeyondTheViewEnlargesTheImageAndScrolls) {
     gate(0, 40, 60);
-    const int wide = s.scrollBoxWidth + 300;
+    const int wide = s.session.layout.scrollBoxWidth + 300;
     mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseMove, {wide, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {wide, 70}, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_GT(Form1->image()->width(), s.scrollBoxWidth);
-    EXPECT_EQ(Form1->image()->width(), s.imageWidth);
+    EXPECT_GT(Form1->image()->width(), s.session.layout.scrollBoxWidth);
+    EXPECT_EQ(Form1->image()->width(), s.session.layout.imageWidth);
     EXPECT_GT(Form1->scrollBox()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Canvas, CtrlWheelZoomsAndTheCaptionShowsTheScale) {
     gate(0, 40, 60);
     wheel(120, Qt::NoModifier);
-    EXPECT_EQ(s.scale, 1.0) << "without Ctrl the wheel scrolls";
+    EXPECT_EQ(s.session.scale, 1.0) << "without Ctrl the wheel scrolls";
     wheel(120, Qt::ControlModifier);
-    EXPECT_EQ(s.scale, 1.0 + 0.2);
+    EXPECT_EQ(s.session.scale, 1.0 + 0.2);
     EXPECT_EQ(s.elements[0].width, 29);
     EXPECT_EQ(Form1->windowTitle(), scaleCaption(1.0 + 0.2));
     wheel(60, Qt::ControlModifier);
-    EXPECT_EQ(s.scale, 1.0 + 0.2) << "half a notch waits for the other half";
+    EXPECT_EQ(s.session.scale, 1.0 + 0.2) << "half a notch waits for the other half";
     wheel(60, Qt::ControlModifier);
     wheel(-240, Qt::ControlModifier);
-    EXPECT_EQ(s.scale, 1.0 + 0.2 + 0.2 - 0.2 - 0.2);
-    s.ctrlDown = true; // a key release the window missed
+    EXPECT_EQ(s.session.scale, 1.0 + 0.2 + 0.2 - 0.2 - 0.2);
+    s.session.ctrlDown = true; // a key release the window missed
     wheel(120, Qt::NoModifier);
-    EXPECT_FALSE(s.ctrlDown);
-    EXPECT_EQ(s.gateWidth, 25);
+    EXPECT_FALSE(s.session.ctrlDown);
+    EXPECT_EQ(s.session.gateWidth, 25);
 }
 
 TEST_F(Canvas, ZoomMenuItemsStepTheScale) {
     Form1->menuItem(QStringLiteral("N34"))->trigger();
-    EXPECT_EQ(s.gateHeight, 47);
+    EXPECT_EQ(s.session.gateHeight, 47);
     Form1->menuItem(QStringLiteral("N35"))->trigger();
-    EXPECT_EQ(s.gateHeight, 40);
+    EXPECT_EQ(s.session.gateHeight, 40);
 }
 
 } // namespace
@@ -143,8 +143,8 @@ TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
     for (int i = 0; i < 86; ++i)
         StepScale(s, true);
     gate(0, 200000, 150000); // 450 x 720 at this zoom
-    s.document.edit(0).width = s.gateWidth;
-    s.document.edit(0).height = s.gateHeight;
+    s.document.edit(0).width = s.session.gateWidth;
+    s.document.edit(0).height = s.session.gateHeight;
     layoutWindow(s);
     QApplication::processEvents();
     ASSERT_GT(Form1->image()->width(), 200000);

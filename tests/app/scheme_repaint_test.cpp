@@ -35,7 +35,7 @@ struct PaintCounter : QObject {
 struct Repaint : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
     test::CircuitBuilder build{s};
     PaintCounter counter;
 
@@ -177,10 +177,10 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         {"negated", [&] { edit(7).inverted = true; }},
         {"wire added", [&] { s.document.connect(1, 8); }},
         {"wire removed", [&] { s.document.disconnect(0, 7); }},
-        {"selected", [&] { s.selectedIndex = 2; }},
-        {"selection dropped", [&] { s.selectedIndex = -1; }},
+        {"selected", [&] { s.session.selectedIndex = 2; }},
+        {"selection dropped", [&] { s.session.selectedIndex = -1; }},
         {"connections editor opened", [&] { ui.views.showConnectionsEditor(); }},
-        {"edited element", [&] { s.connectionsHighlight = 3; }},
+        {"edited element", [&] { s.session.connectionsHighlight = 3; }},
         {"connections editor closed", [&] { ui.views.hideConnectionsEditor(); }},
         {"straight wires", [&] { setConnectionStyle(s, 1); }},
         {"schematic wires", [&] { setConnectionStyle(s, 2); }},
@@ -263,10 +263,10 @@ TEST_F(Repaint, LevelTextsCopiedBackShowWhatIsDrawnOverThem) {
     relayout();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"untouched", [] {}},
-        {"gate selected", [&] { s.selectedIndex = 7; }},
+        {"gate selected", [&] { s.session.selectedIndex = 7; }},
         {"gate edited",
          [&] {
-             s.connectionsHighlight = 7;
+             s.session.connectionsHighlight = 7;
              ui.views.showConnectionsEditor();
          }},
         {"editor closed", [&] { ui.views.hideConnectionsEditor(); }},
@@ -319,7 +319,7 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
             s.document.disconnect(i, pick(kSlots));
             break;
         case 4:
-            s.selectedIndex = pick(3) == 0 ? -1 : i;
+            s.session.selectedIndex = pick(3) == 0 ? -1 : i;
             break;
         case 5:
             StepScale(s, pick(3) != 0);

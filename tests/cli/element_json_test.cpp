@@ -1,5 +1,6 @@
 #include "ElementJson.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QJsonArray>
@@ -11,7 +12,7 @@ namespace {
 
 using test::FakeUi;
 
-QJsonArray parsedElements(const State& s) {
+QJsonArray parsedElements(const Editor& s) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(elementTableJson(s), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -20,8 +21,8 @@ QJsonArray parsedElements(const State& s) {
 
 TEST(ElementTableJson, UsedSlotsInSlotOrderReadBackExactly) {
     FakeUi ui;
-    State s(ui);
-    s.fileFormat = 1;
+    StandaloneEditor s(ui);
+    s.session.file.format = 1;
     const QString names[] = {"%1 %2", "a\"b\\c", QString("x") + QChar(0x07) + "\ny", "Выход"};
     test::place(s, 3, InputType, names[0], 1, 2, 0);
     test::place(s, 7, AndType, names[1], -5, 2147483647, 20);
@@ -55,14 +56,14 @@ TEST(ElementTableJson, UsedSlotsInSlotOrderReadBackExactly) {
 
 TEST(ElementTableJson, EmptyTableIsAnEmptyList) {
     FakeUi ui;
-    State s(ui);
-    s.fileFormat = 2;
+    StandaloneEditor s(ui);
+    s.session.file.format = 2;
     EXPECT_EQ(elementTableJson(s), "{\n    \"elements\": [\n    ],\n    \"format\": 2\n}\n");
 }
 
 TEST(ElementTableJson, TextThatUtf8CannotCarryIsEscaped) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     test::place(s, 0, InputType, QString(QChar(0xD800)) + QChar(0x01), 0, 0, 0);
     EXPECT_TRUE(elementTableJson(s).contains("\"name\": \"\\ud800\\u0001\""))
         << elementTableJson(s).constData();

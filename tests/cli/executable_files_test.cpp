@@ -2,6 +2,7 @@
 #include "CliRun.h"
 #include "files/BinarySchemeWriter.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ TEST(CliConvert, TextToBinaryAndBackKeepsTheDocument) {
 TEST(CliConvert, NameTheTextFormatCannotCarryIsRefusedLikeTheEditorsSave) {
     QTemporaryDir dir;
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     place(s, 0, InputType, QStringLiteral("a;b"), 10, 10, 0);
     const QString binary = dir.filePath("semicolon.kvb");
     writeBytes(binary, writeBinaryScheme(s.elements));

@@ -1,5 +1,6 @@
 #include "Settle.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 namespace korvane::cli {
@@ -11,7 +12,7 @@ using test::wire;
 
 // A switched-on input point in slot 3 drives two NOT gates and an output point whose slots
 // descend along the path, so each pass moves the change one stage on.
-void buildDescendingChain(State& s) {
+void buildDescendingChain(Editor& s) {
     const int out = place(s, 0, OutputType, "out", 0, 0, 1);
     const int first = place(s, 1, NotType, "n1", 0, 0, 1);
     const int second = place(s, 2, NotType, "n2", 0, 0, 1);
@@ -24,7 +25,7 @@ void buildDescendingChain(State& s) {
 
 TEST(Settle, CountsThePassesUpToTheQuietOne) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     buildDescendingChain(s);
     EXPECT_EQ(settle(s), 3); // n1 changes, then out, then nothing
     EXPECT_TRUE(s.elements[0].value);
@@ -32,7 +33,7 @@ TEST(Settle, CountsThePassesUpToTheQuietOne) {
 
 TEST(Settle, GivesUpWhenTheLimitIsReachedWhileLevelsStillChange) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     buildDescendingChain(s);
     EXPECT_EQ(settle(s, 2), std::nullopt);
     EXPECT_TRUE(s.elements[0].value); // the two passes did run
@@ -41,7 +42,7 @@ TEST(Settle, GivesUpWhenTheLimitIsReachedWhileLevelsStillChange) {
 
 TEST(Settle, SelfDrivenNotGateNeverSettles) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int gate = place(s, 0, NotType, "n", 0, 0, 1);
     wire(s, gate, gate);
     EXPECT_EQ(settle(s, 5), std::nullopt);
@@ -51,13 +52,13 @@ TEST(Settle, SelfDrivenNotGateNeverSettles) {
 
 TEST(Settle, EmptyTableSettlesInOnePass) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     EXPECT_EQ(settle(s), 1);
 }
 
 TEST(RunPasses, RunsExactlyTheGivenNumber) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int gate = place(s, 0, NotType, "n", 0, 0, 1);
     wire(s, gate, gate);
     for (int count = 0; count < 4; ++count) {

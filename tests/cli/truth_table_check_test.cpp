@@ -2,6 +2,7 @@
 #include "TruthTable.h"
 #include "TruthTableCheck.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <sstream>
@@ -26,7 +27,7 @@ TEST(RowLevels, FirstInputIsTheMostSignificantBit) {
 class Latch : public ::testing::Test {
 protected:
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     Points points;
     void SetUp() override {
         const int set = place(s, 0, InputType, "S", 0, 0, 0);
@@ -59,7 +60,7 @@ TEST_F(Latch, EachRowStartsFromTheStateThePreviousRowLeft) {
 TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
     // The table command's walk, row by row, is what check sees for a full table.
     FakeUi otherUi;
-    State fresh(otherUi);
+    StandaloneEditor fresh(otherUi);
     for (int i = 0; i < kMaxElements; ++i)
         fresh.document.edit(i) = s.elements[i];
     QByteArray table = "S,R,Q\n";
@@ -78,7 +79,7 @@ TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
 
 TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int x1 = place(s, 0, InputType, "X", 0, 0, 0);
     const int x2 = place(s, 1, InputType, "X", 0, 0, 0);
     const int gate = place(s, 2, AndType, "and", 0, 0, 2);
@@ -103,7 +104,7 @@ TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
 
 TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     place(s, 0, InputType, "A", 0, 0, 0);
     place(s, 1, InputType, "B", 0, 0, 0);
     place(s, 2, OutputType, "Y", 0, 0, 1);
@@ -136,7 +137,7 @@ TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
 
 TEST(GradeExpectedTable, RowsBeyondTheFirst64AreGradedInTheirColumns) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int a = place(s, 0, InputType, "A", 0, 0, 0);
     const int b = place(s, 1, InputType, "B", 0, 0, 0);
     const int gate = place(s, 2, AndType, "and", 0, 0, 2);

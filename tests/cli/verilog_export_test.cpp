@@ -1,5 +1,6 @@
 #include "VerilogExport.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 namespace korvane::cli {
@@ -24,7 +25,7 @@ TEST(VerilogIdentifier, NamesBecomeLegalIdentifiers) {
 
 TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int a = place(s, 0, InputType, "a", 0, 0, 0);
     const int b = place(s, 1, InputType, "a", 0, 0, 0); // the same name twice
     const int nand = place(s, 2, AndType, "and", 0, 0, 3);
@@ -70,7 +71,7 @@ TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
 
 TEST(VerilogModule, AFeedbackLoopIsReported) {
     FakeUi ui;
-    State s(ui);
+    StandaloneEditor s(ui);
     const int gate = place(s, 0, NotType, "n", 0, 0, 1);
     wire(s, gate, gate);
     const VerilogModule module = verilogModule(s, QStringLiteral("ring"));

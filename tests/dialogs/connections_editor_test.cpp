@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "dialogs/ConnectionsForm.h"
 #include "model/AddElements.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
 
@@ -63,12 +63,12 @@ void pick(QComboBox* box, const QString& text) {
 struct ConnectionsEditor : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
 
     int add(AddKind kind) { return addElement(s, kind); }
     // "Соединения" from the main menu for the selected element.
     void openFor(int slot) {
-        s.selectedIndex = slot;
+        s.session.selectedIndex = slot;
         s.EnableSelectionCommands(true);
         Form1->menuItem("N28")->trigger();
         QApplication::processEvents();
@@ -146,7 +146,7 @@ TEST_F(ConnectionsEditor, OpensAtTheTopLeftCornerForTheSelectedElement) {
     ASSERT_TRUE(Form5->isVisible());
     EXPECT_EQ(Form5->frameGeometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(Form5->ComboBox1->currentText(), title(gate));
-    EXPECT_EQ(s.connectionsHighlight, gate);
+    EXPECT_EQ(s.session.connectionsHighlight, gate);
     EXPECT_EQ(entries(Form5->ComboBox1), (QStringList{title(gate), title(in)}));
     EXPECT_TRUE(ui.views.connectionsEditorShowing());
 }
@@ -229,7 +229,7 @@ TEST_F(ConnectionsEditor, ALoadWithoutAFreeInputIsRefused) {
     choose(Form5->ListBox2, title(out));
     Form5->Button5->click();
     pick(Form5->ComboBox1, title(b));
-    EXPECT_EQ(s.connectionsHighlight, b);
+    EXPECT_EQ(s.session.connectionsHighlight, b);
     choose(Form5->ListBox2, title(out));
     Form5->Button5->click();
     ASSERT_NE(lastMessage(), nullptr);
@@ -314,12 +314,12 @@ TEST_F(ConnectionsEditor, RefreshCallersBringBackTheRequestedElement) {
     const int b = add(AddKind::Or2);
     openFor(a);
     pick(Form5->ComboBox1, "OrElement1 (2-ИЛИ)");
-    EXPECT_EQ(s.connectionsHighlight, b);
+    EXPECT_EQ(s.session.connectionsHighlight, b);
 
     Form1->menuItem("N22")->trigger(); // an add refreshes the open editor
     EXPECT_EQ(Form5->ComboBox1->count(), 3);
     EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
-    EXPECT_EQ(s.connectionsHighlight, a);
+    EXPECT_EQ(s.session.connectionsHighlight, a);
 
     // Wiring B keeps B current; undo while the editor shows brings A back.
     pick(Form5->ComboBox1, "OrElement1 (2-ИЛИ)");
@@ -330,7 +330,7 @@ TEST_F(ConnectionsEditor, RefreshCallersBringBackTheRequestedElement) {
     Form1->menuItem("N13")->trigger();
     EXPECT_TRUE(s.elements[b].inputs[0].isEmpty());
     EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
-    EXPECT_EQ(s.connectionsHighlight, a);
+    EXPECT_EQ(s.session.connectionsHighlight, a);
 }
 
 TEST_F(ConnectionsEditor, AnElementNoLongerInUseLeavesTheChooserEmpty) {
@@ -349,17 +349,17 @@ TEST_F(ConnectionsEditor, AnElementNoLongerInUseLeavesTheChooserEmpty) {
 
 TEST_F(ConnectionsEditor, OpacityFollowsTheSliderAndIsClampedOnRefresh) {
     const int gate = add(AddKind::And2);
-    s.alpha = 50;
+    s.session.alpha = 50;
     openFor(gate);
     EXPECT_EQ(Form5->TrackBar1->value(), 120);
-    EXPECT_EQ(s.alpha, 120);
+    EXPECT_EQ(s.session.alpha, 120);
     EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 120 / 255.0);
 
     Form5->TrackBar1->setValue(200);
-    EXPECT_EQ(s.alpha, 200);
+    EXPECT_EQ(s.session.alpha, 200);
     EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 200 / 255.0);
 
-    s.alpha = 255;
+    s.session.alpha = 255;
     Form5->RefreshConnections();
     EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0);
 }
@@ -417,9 +417,9 @@ TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
                       Qt::NoModifier);
         QApplication::sendEvent(image, &e);
     }
-    EXPECT_EQ(s.connectionsElement, b);
-    EXPECT_EQ(s.connectionsHighlight, b);
+    EXPECT_EQ(s.session.connectionsElement, b);
+    EXPECT_EQ(s.session.connectionsHighlight, b);
     EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
-    EXPECT_EQ(s.selectedIndex, -1);     // nothing becomes selected while the editor shows
-    EXPECT_EQ(s.history.position(), 2); // a click is not a move
+    EXPECT_EQ(s.session.selectedIndex, -1); // nothing becomes selected while the editor shows
+    EXPECT_EQ(s.history.position(), 2);     // a click is not a move
 }

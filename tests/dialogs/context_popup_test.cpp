@@ -3,7 +3,7 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "model/AddElements.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "support/RecordingQtUi.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ namespace {
 struct ContextPopup : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
 
     // Pops up the menu of `slot` (-1: empty space) as the right click would; `user` sees the
     // open menu and may choose.
@@ -58,7 +58,7 @@ TEST_F(ContextPopup, ShowsTheItemsWithTheirShortcutTextsAndTags) {
     const std::vector<MenuItemSpec> items = contextMenuItems(s, in);
     popup(in, [&](QMenu& menu) {
         EXPECT_EQ(menu.objectName(), "pmElements");
-        EXPECT_TRUE(s.popupOpen);
+        EXPECT_TRUE(s.session.popupOpen);
         EXPECT_FALSE(Form1->showInfo()->isActive());
         const QList<QAction*> actions = menu.actions();
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
@@ -74,7 +74,7 @@ TEST_F(ContextPopup, ShowsTheItemsWithTheirShortcutTextsAndTags) {
                 << item.caption.toStdString();
         }
     });
-    EXPECT_TRUE(s.popupOpen); // dismissed without a command: stays set until the next press
+    EXPECT_TRUE(s.session.popupOpen); // dismissed without a command: stays set until the next press
 }
 
 TEST_F(ContextPopup, ItemsShowTheCaptionsAndKeysOfTheMainMenuItems) {
@@ -102,10 +102,10 @@ TEST_F(ContextPopup, ItemsShowTheCaptionsAndKeysOfTheMainMenuItems) {
 
 TEST_F(ContextPopup, AChoiceRunsItsCommand) {
     const int in = addElement(s, AddKind::Input);
-    s.contextMenuId = in;
+    s.session.contextMenuId = in;
     popup(in, [](QMenu& menu) { choose(menu, "Активировать"); });
     EXPECT_TRUE(s.elements[in].active);
-    EXPECT_FALSE(s.popupOpen);
+    EXPECT_FALSE(s.session.popupOpen);
 
     popup(-1, [](QMenu& menu) { choose(menu, "Элемент 2-ИЛИ"); });
     EXPECT_EQ(s.elements[1].name, "OrElement1");

@@ -7,7 +7,7 @@
 #include "dialogs/RenameForm.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
 
@@ -39,11 +39,11 @@ void whileShown(QDialog* dialog, const std::function<void()>& user, bool* ran = 
 struct Dialogs : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
 
     int add(AddKind kind) { return addElement(s, kind); }
     void select(int slot) {
-        s.selectedIndex = slot;
+        s.session.selectedIndex = slot;
         s.EnableSelectionCommands(true);
     }
     // "Переименовать" for the selected element, typing `typed` and pressing OK; `check` runs
@@ -165,7 +165,7 @@ TEST_F(Dialogs, RenameFromTheContextMenuRefreshesTheEditor) {
     const int b = add(AddKind::Input);
     select(a);
     Form1->menuItem("N28")->trigger(); // the editor shows AndElement1
-    s.contextMenuId = b;
+    s.session.contextMenuId = b;
     whileShown(Form2, [] {
         EXPECT_EQ(Form2->Edit1->text(), "InputPoint1");
         Form2->Edit1->setText("Switch");
@@ -239,10 +239,10 @@ TEST_F(Dialogs, PropertiesFromTheContextMenuShowTheRightClickedElement) {
     add(AddKind::Input);
     const int gate = add(AddKind::Or2);
     select(0);
-    s.contextMenuId = gate;
+    s.session.contextMenuId = gate;
     QString shown;
     whileShown(Form3, [&] { shown = Form3->Edit1->text(); });
     runContextItem(s, 7);
     EXPECT_EQ(shown, "OrElement1");
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
 }

@@ -4,7 +4,7 @@
 #include "dialogs/UpDown.h"
 #include "dialogs/WizardForm.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "support/RecordingQtUi.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ namespace {
 struct Wizard : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
-    State& s = app.state;
+    Editor& s = app.editor;
 
     // Runs "Мастер подготовки" from the main menu; `user` acts on the open dialog, which is
     // cancelled afterwards if the user left it open.
@@ -164,7 +164,7 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
         EXPECT_EQ(e.hasOutput, c.hasOutput) << c.name.toStdString();
         EXPECT_EQ(e.inverted, c.inverted) << c.name.toStdString();
         EXPECT_EQ(e.height, c.height);
-        EXPECT_EQ(s.lastAdded, e);
+        EXPECT_EQ(s.session.lastAdded, e);
         EXPECT_EQ(s.history.at(slot), HistoryRecord(AddRecord{slot, {}}));
         ++slot;
     }
@@ -173,7 +173,7 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
 
 TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
     Form1->menuItem("N22")->trigger();
-    const elProp last = s.lastAdded;
+    const elProp last = s.session.lastAdded;
     runWizard([](TForm4& f) {
         f.RadioButton4->click();
         f.Button2->click();
@@ -183,7 +183,7 @@ TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
         f.close();
     });
     EXPECT_EQ(s.document.usedCount(), 1);
-    EXPECT_EQ(s.lastAdded, last);
+    EXPECT_EQ(s.session.lastAdded, last);
     EXPECT_EQ(s.history.position(), 1);
 }
 

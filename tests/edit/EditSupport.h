@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +9,7 @@
 namespace korvane::test {
 
 // Puts an element of any kind into the lowest free slot, as the wizard would; returns the slot.
-inline int placeElement(State& s, const QString& type, int inputCount, const QString& name,
+inline int placeElement(Editor& s, const QString& type, int inputCount, const QString& name,
                         bool inverted = false) {
     const int slot = s.document.findFreeSlot();
     elProp& e = s.document.edit(slot);
@@ -18,8 +18,8 @@ inline int placeElement(State& s, const QString& type, int inputCount, const QSt
     e.id = s.document.makeElementId();
     e.inputCount = inputCount;
     e.hasOutput = type != QStringLiteral("OutputType");
-    e.width = s.elementSize(type, true);
-    e.height = s.elementSize(type, false);
+    e.width = s.session.elementSize(type, true);
+    e.height = s.session.elementSize(type, false);
     e.x = 10 * slot;
     e.y = 20;
     e.active = false;
@@ -50,7 +50,7 @@ inline bool isPacked(const LinkList& list) {
 // The wiring invariants: every list packed, no id twice in one list, no element wired to
 // itself, and every wire between used elements recorded on both sides. With `noDangling`,
 // every entry of a used element must also name a used element.
-inline ::testing::AssertionResult wiringConsistent(const State& s, bool noDangling = false) {
+inline ::testing::AssertionResult wiringConsistent(const Editor& s, bool noDangling = false) {
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.document.edit(i);
         if (!isPacked(e.inputs) || !isPacked(e.outputs))

@@ -3,7 +3,7 @@
 #include "edit/EditSupport.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
@@ -17,7 +17,7 @@ using test::placeElement;
 namespace {
 struct Clip : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     const QString& id(int slot) const { return s.elements[slot].id; }
     // Pastes and returns the new slot, or -1 when nothing was added.
@@ -255,15 +255,15 @@ TEST_F(Clip, CutCopiesThenRemoves) {
 TEST_F(Clip, RemovingTheSelectedElementClearsTheSelectionOnly) {
     const int a = addElement(s, AddKind::Input);
     const int b = addElement(s, AddKind::Input);
-    s.selectedIndex = a;
+    s.session.selectedIndex = a;
     s.EnableSelectionCommands(true);
 
     CopyRemoveElement(s, b, false, true); // another element, as from its context menu
-    EXPECT_EQ(s.selectedIndex, a);
+    EXPECT_EQ(s.session.selectedIndex, a);
     EXPECT_TRUE(ui.selectionEnabled);
 
     CopyRemoveElement(s, a, false, true);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_FALSE(ui.selectionEnabled);
 }
 

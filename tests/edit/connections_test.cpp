@@ -1,7 +1,7 @@
 #include "edit/Connections.h"
 #include "edit/EditSupport.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using test::wiringConsistent;
 namespace {
 struct Wiring : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     int gate(int inputs = 2, const QString& name = QStringLiteral("G")) {
         return placeElement(s, AndType, inputs, name);

@@ -3,7 +3,7 @@
 #include "edit/UndoRedo.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
 
@@ -14,7 +14,7 @@ using namespace korvane;
 namespace {
 struct Renaming : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     int in1 = addElement(s, AddKind::Input);
     int in2 = addElement(s, AddKind::Input);
 

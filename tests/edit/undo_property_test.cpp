@@ -7,7 +7,7 @@
 #include "edit/UndoRedo.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ public:
     }
 
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     std::vector<std::string> log;
 
     // One random edit (or, now and then, an undo or a redo step).
@@ -157,7 +157,7 @@ private:
         const int k = pick(7);
         if (k == 6)
             return; // cancelled
-        elProp& w = s.wizardElement;
+        elProp& w = s.session.wizardElement;
         w.type = *types[k];
         w.name = *prefixes[k];
         const bool manyInputs = w.type == AndType || w.type == OrType || w.type == XorType;
@@ -253,7 +253,7 @@ TEST(UndoProperty, UndoingEverythingRestoresTheStartAndRedoingRestoresTheEnd) {
     constexpr int kSequences = 2000;
     for (int seq = 0; seq < kSequences; ++seq) {
         RandomEditor ed(20240611u + static_cast<unsigned>(seq));
-        State& s = ed.s;
+        Editor& s = ed.s;
         const int warmup = static_cast<int>(seq % 13);
         for (int i = 0; i < warmup; ++i)
             ed.step(false);

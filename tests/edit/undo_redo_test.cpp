@@ -5,7 +5,7 @@
 #include "edit/UndoRedo.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ using test::wiringConsistent;
 namespace {
 struct UndoRedo : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     const QString& id(int slot) const { return s.elements[slot].id; }
     QStringList inputsOf(int slot) const { return entries(s.elements[slot].inputs); }
@@ -95,7 +95,7 @@ TEST_F(UndoRedo, RenameAndMove) {
 
 TEST_F(UndoRedo, EachWiringRecordIsReversedAndReplayed) {
     const int a = addElement(s, AddKind::And2), b = addElement(s, AddKind::And2);
-    using Command = void (*)(State&, int, int);
+    using Command = void (*)(Editor&, int, int);
     struct Case {
         Command prepare, command;
         bool wiredAfter;
@@ -152,9 +152,9 @@ TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
 
     CopyRemoveElement(s, g, false, true);
     s.document.edit(g).name = "scribbled"; // a free slot's data is not relied upon
-    s.scale = 2;                           // the size follows the scale in force
-    s.gateWidth = 50;
-    s.gateHeight = 80;
+    s.session.scale = 2;                   // the size follows the scale in force
+    s.session.gateWidth = 50;
+    s.session.gateHeight = 80;
     undo(s);
     ASSERT_TRUE(s.elements[g].used);
     elProp expected = before;
@@ -262,16 +262,16 @@ TEST_F(UndoRedo, RedoOfAnAddBringsBackItsOwnElementAfterAnUndoneDeleteReusedTheS
 TEST_F(UndoRedo, AnElementThatUndoRemovesIsNoLongerSelected) {
     const int a = addElement(s, AddKind::Input);
     const int b = addElement(s, AddKind::Output);
-    s.selectedIndex = b;
+    s.session.selectedIndex = b;
     s.EnableSelectionCommands(true);
     undo(s); // removes b
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_FALSE(ui.selectionEnabled);
 
     redo(s); // b is back, but nothing is selected again
-    s.selectedIndex = a;
+    s.session.selectedIndex = a;
     s.EnableSelectionCommands(true);
     undo(s); // removes b again; a stays selected
-    EXPECT_EQ(s.selectedIndex, a);
+    EXPECT_EQ(s.session.selectedIndex, a);
     EXPECT_TRUE(ui.selectionEnabled);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -28,7 +28,7 @@ inline QString testData(const char* name) {
 }
 
 // Places an element in `slot` with a fresh random id and returns the slot.
-inline int place(State& s, int slot, const QString& type, const QString& name, int x, int y,
+inline int place(Editor& s, int slot, const QString& type, const QString& name, int x, int y,
                  int inputCount) {
     elProp& e = s.document.edit(std::size_t(slot));
     e = elProp{};
@@ -40,13 +40,13 @@ inline int place(State& s, int slot, const QString& type, const QString& name, i
     e.hasOutput = type != OutputType;
     e.x = x;
     e.y = y;
-    e.width = s.elementSize(type, true);
-    e.height = s.elementSize(type, false);
+    e.width = s.session.elementSize(type, true);
+    e.height = s.session.elementSize(type, false);
     return slot;
 }
 
 // Wires the output of `driver` to the next free input of `load`, on both sides.
-inline void wire(State& s, int driver, int load) {
+inline void wire(Editor& s, int driver, int load) {
     elProp& d = s.document.edit(std::size_t(driver));
     elProp& l = s.document.edit(std::size_t(load));
     auto freeEntry = [](LinkList& list) -> QString& {
@@ -61,7 +61,7 @@ inline void wire(State& s, int driver, int load) {
 
 // A wired circuit with Cyrillic names in slots 0, 1, 2, 4 and 6; slots 3 and 5 are free but
 // hold stale data of earlier elements, so the file indexes differ from the slots.
-inline void buildWiredCircuit(State& s) {
+inline void buildWiredCircuit(Editor& s) {
     const int a = place(s, 0, InputType, QStringLiteral("Вход А"), 10, 20, 0);
     const int b = place(s, 1, InputType, QStringLiteral("Вход: Б"), 10, 80, 0);
     const int g = place(s, 2, AndType, QStringLiteral("Ёлка-И"), 60, 40, 3);

@@ -7,7 +7,7 @@ namespace korvane::test {
 // The circuit of tests/data/small.kvb and small.kvs: an active input point drives a NOT
 // element that drives an output point. The elements sit in slots 0, 2 and 5, with free slots
 // between them, so that only their order among the used elements reaches the file.
-inline void buildSmallCircuit(State& s) {
+inline void buildSmallCircuit(Editor& s) {
     const int in = place(s, 0, InputType, QStringLiteral("Вход"), 10, 20, 0);
     place(s, 1, AndType, QStringLiteral("Удалён"), 0, 0, 2);
     s.document.edit(1).used = false;
@@ -20,7 +20,7 @@ inline void buildSmallCircuit(State& s) {
 
 // The table after loading the small circuit: the elements in slots 0 to 2 with the ids
 // "0" to "2".
-inline void expectSmallCircuitLoaded(const State& s) {
+inline void expectSmallCircuitLoaded(const Editor& s) {
     ASSERT_EQ(s.document.usedCount(), 3);
     const elProp& in = s.elements[0];
     EXPECT_EQ(in.name, "Вход");

@@ -1,6 +1,7 @@
 #include "SmallCircuit.h"
 #include "files/BinarySchemeWriter.h"
 #include "files/SchemeFile.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QTemporaryDir>
@@ -80,7 +81,7 @@ struct Case {
     Icon icon;
     int used;
     int fileFormat;
-    std::function<void(const State&)> check = [](const State&) {};
+    std::function<void(const Editor&)> check = [](const Editor&) {};
 };
 
 std::vector<Case> cases() {
@@ -94,17 +95,23 @@ std::vector<Case> cases() {
             "",         Bin::header(2, 1).record(r).bytes,
             true,       {},
             Icon::None, 1,
-            1,          [expected](const State& s) { EXPECT_EQ(s.elements[0].type, expected); }};
+            1,          [expected](const Editor& s) { EXPECT_EQ(s.elements[0].type, expected); }};
     };
     auto flags = [](std::int32_t value, bool active, bool inverted, bool output) {
         Bin::Record r;
         r.flags = value;
-        return Case{
-            "", Bin::header(2, 1).record(r).bytes, true, {}, Icon::None, 1, 1, [=](const State& s) {
-                EXPECT_EQ(s.elements[0].active, active);
-                EXPECT_EQ(s.elements[0].inverted, inverted);
-                EXPECT_EQ(s.elements[0].hasOutput, output);
-            }};
+        return Case{"",
+                    Bin::header(2, 1).record(r).bytes,
+                    true,
+                    {},
+                    Icon::None,
+                    1,
+                    1,
+                    [=](const Editor& s) {
+                        EXPECT_EQ(s.elements[0].active, active);
+                        EXPECT_EQ(s.elements[0].inverted, inverted);
+                        EXPECT_EQ(s.elements[0].hasOutput, output);
+                    }};
     };
     auto named = [](const char* name, Case c) {
         c.name = name;
@@ -142,7 +149,7 @@ std::vector<Case> cases() {
          Icon::None,
          1,
          2,
-         [](const State& s) { EXPECT_EQ(s.elements[0].type, "OrType"); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].type, "OrType"); }},
         {"VersionThreeIsRefused", Bin::header(3, 1).records(1).bytes, false, newer, Icon::Error, 0,
          0},
         {"VersionTwo", Bin::header(2, 1).records(1).bytes, true, {}, Icon::None, 1, 1},
@@ -165,7 +172,7 @@ std::vector<Case> cases() {
          Icon::None,
          1,
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].inputs[19], "0"); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].inputs[19], "0"); }},
         {"TwentyOneInputsAreDamage", Bin::header(2, 1).record(tooManyInputs).bytes, false, damaged,
          Icon::Error, 0, 1},
         {"TwentyOneOutputsAreDamage", Bin::header(2, 1).record(tooManyOutputs).bytes, false,
@@ -193,7 +200,7 @@ std::vector<Case> cases() {
          Icon::None,
          1,
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].name, "ab"); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].name, "ab"); }},
         {"EmptyName",
          Bin::header(2, 1).record(emptyName).bytes,
          true,
@@ -201,7 +208,7 @@ std::vector<Case> cases() {
          Icon::None,
          1,
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].name, ""); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].name, ""); }},
         {"RecordEndIsNotChecked",
          Bin::header(2, 1).record(otherEnd).bytes,
          true,
@@ -223,7 +230,7 @@ std::vector<Case> cases() {
          Icon::None,
          1,
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_EQ(s.elements[0].inputCount, -7);
              EXPECT_EQ(s.elements[0].x, std::numeric_limits<std::int32_t>::min());
              EXPECT_EQ(s.elements[0].y, std::numeric_limits<std::int32_t>::max());
@@ -235,7 +242,7 @@ std::vector<Case> cases() {
          Icon::None,
          2,
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_EQ(s.elements[1].id, "1");
              EXPECT_EQ(s.elements[1].inputs[0], "0");
          }},
@@ -247,7 +254,7 @@ std::vector<Case> cases() {
 class BinaryReading : public ::testing::TestWithParam<Case> {
 protected:
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 
 TEST_P(BinaryReading, DamagedAndUnusualInputs) {
@@ -263,7 +270,7 @@ TEST_P(BinaryReading, DamagedAndUnusualInputs) {
         EXPECT_EQ(ui.shown[0].icon, c.icon);
     }
     EXPECT_EQ(s.document.usedCount(), c.used);
-    EXPECT_EQ(s.fileFormat, c.fileFormat);
+    EXPECT_EQ(s.session.file.format, c.fileFormat);
     // The history is emptied only by a good load.
     EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
     c.check(s);
@@ -279,7 +286,7 @@ TEST(BinaryReadingTruncation, EveryCutInsideARecordIsDamage) {
     const QByteArray whole = Bin::header(2, 1).record(r).bytes;
     for (qsizetype cut = 10; cut < whole.size(); ++cut) {
         FakeUi ui;
-        State s{ui};
+        StandaloneEditor s{ui};
         EXPECT_FALSE(loadSchemeData(s, whole.left(cut))) << cut;
         ASSERT_EQ(ui.shown.size(), 1u) << cut;
         EXPECT_EQ(ui.shown[0].text, "Ошибка! Поврежденный файл.");
@@ -290,12 +297,12 @@ TEST(BinaryReadingTruncation, EveryCutInsideARecordIsDamage) {
 struct BinaryFile : ::testing::Test {
     QTemporaryDir dir;
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 
 TEST_F(BinaryFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
     buildSmallCircuit(s);
-    s.fileFormat = 1;
+    s.session.file.format = 1;
     const QString path = dir.filePath("small.kvb");
     ASSERT_TRUE(SaveScheme(s, path));
     EXPECT_EQ(readBytes(path), readBytes(testData("small.kvb")));
@@ -304,7 +311,7 @@ TEST_F(BinaryFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
 TEST_F(BinaryFile, FixtureLoadsIntoTheFirstSlots) {
     ASSERT_TRUE(LoadScheme(s, testData("small.kvb")));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(s.fileFormat, 1);
+    EXPECT_EQ(s.session.file.format, 1);
     expectSmallCircuitLoaded(s);
 }
 

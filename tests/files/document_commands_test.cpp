@@ -3,6 +3,7 @@
 #include "SchemeTestSupport.h"
 #include "Unprivileged.h"
 #include "files/DocumentCommands.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ int storedCount(const QString& path) {
 struct Documents : ::testing::Test {
     QTemporaryDir dir;
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     QString doc = dir.filePath("doc.kvb");
 
     int addInput() {
@@ -48,7 +49,7 @@ struct Documents : ::testing::Test {
         addInput();
         ui.saveChoices.push_back(FileChoice{doc, 1});
         saveDocumentAs(s);
-        ASSERT_EQ(s.fileName, doc);
+        ASSERT_EQ(s.session.file.name, doc);
         ASSERT_EQ(storedCount(doc), 1);
         ui.shown.clear();
     }
@@ -58,7 +59,7 @@ struct Documents : ::testing::Test {
 
 struct QuestionCase {
     const char* name;
-    std::function<bool(State&)> run; // returns whether the command went on
+    std::function<bool(Editor&)> run; // returns whether the command went on
     Answer answer;
     bool emptiesTable = true; // closing leaves the table to the ending program
 };
@@ -82,28 +83,28 @@ TEST_P(SaveQuestion, YesSavesFirstNoGoesOnCancelChangesNothing) {
     EXPECT_EQ(wentOn, a != Answer::Cancel);
     if (a == Answer::Cancel) {
         EXPECT_EQ(s.document.usedCount(), 2);
-        EXPECT_EQ(s.fileName, doc);
-        EXPECT_EQ(s.caption, title(doc));
+        EXPECT_EQ(s.session.file.name, doc);
+        EXPECT_EQ(s.session.caption, title(doc));
         EXPECT_FALSE(lockable(doc)); // still held
     } else {
         EXPECT_EQ(s.document.usedCount(), GetParam().emptiesTable ? 0 : 2);
-        EXPECT_TRUE(s.fileName.isEmpty());
-        EXPECT_EQ(s.caption, "Korvane");
+        EXPECT_TRUE(s.session.file.name.isEmpty());
+        EXPECT_EQ(s.session.caption, "Korvane");
         EXPECT_TRUE(lockable(doc));
     }
 }
 
-bool runNew(State& s) {
+bool runNew(Editor& s) {
     newDocument(s);
     return s.document.usedCount() == 0;
 }
-bool runOpen(State& s) {
+bool runOpen(Editor& s) {
     auto& ui = static_cast<FakeUi&>(s.prompts);
     const std::size_t dialogs = ui.openFilters.size();
     openDocument(s); // the dialog is cancelled
     return ui.openFilters.size() > dialogs;
 }
-bool runClose(State& s) {
+bool runClose(Editor& s) {
     return mayCloseDocument(s);
 }
 
@@ -138,11 +139,11 @@ TEST_F(Documents, YesOnAnUntitledDocumentOffersSaveAsAndGoesOnWhenThatIsCancelle
 // The selection commands must not act on the freed slot of a selected element.
 TEST_F(Documents, NewAndOpenDropTheSelection) {
     for (const auto command : {newDocument, openDocument}) {
-        s.selectedIndex = addInput();
+        s.session.selectedIndex = addInput();
         s.EnableSelectionCommands(true);
         ui.answers.push_back(Answer::No);
         command(s);
-        EXPECT_EQ(s.selectedIndex, -1);
+        EXPECT_EQ(s.session.selectedIndex, -1);
         EXPECT_FALSE(ui.selectionEnabled);
     }
 }
@@ -170,7 +171,7 @@ TEST_F(Documents, FailedSaveAtTheQuestionEndsTheCommand) {
     EXPECT_EQ(ui.shown[1].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[1].text.contains("doc.kvb"));
     EXPECT_EQ(s.document.usedCount(), 1);
-    EXPECT_EQ(s.fileName, doc);
+    EXPECT_EQ(s.session.file.name, doc);
 }
 #endif
 
@@ -230,8 +231,8 @@ TEST_F(Documents, SaveAsFilterChoosesFormatAndExtension) {
         ui.saveChoices.push_back(FileChoice{dir.filePath(c.typed), c.filterIndex});
         saveDocumentAs(s);
         const QString written = dir.filePath(c.written);
-        EXPECT_EQ(s.fileName, written);
-        EXPECT_EQ(s.fileFormat, c.text ? 2 : 1);
+        EXPECT_EQ(s.session.file.name, written);
+        EXPECT_EQ(s.session.file.format, c.text ? 2 : 1);
         EXPECT_TRUE(readBytes(written).startsWith(c.text ? "!<KVSF>\n" : "KV"));
         EXPECT_EQ(QFile::exists(dir.filePath(c.typed)), QString(c.typed) == c.written);
     }
@@ -239,13 +240,13 @@ TEST_F(Documents, SaveAsFilterChoosesFormatAndExtension) {
 
 TEST_F(Documents, TitleAfterSaveAsShowsTheNewPathAndReleasesThePreviousFile) {
     titledDocument();
-    EXPECT_EQ(s.caption, title(doc));
+    EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_EQ(ui.caption, title(doc));
     const QString other = dir.filePath("other.kvs");
     ui.saveChoices.push_back(FileChoice{other, 2});
     saveDocumentAs(s);
-    EXPECT_EQ(s.caption, title(other));
-    EXPECT_EQ(s.fileName, other);
+    EXPECT_EQ(s.session.caption, title(other));
+    EXPECT_EQ(s.session.file.name, other);
     EXPECT_TRUE(lockable(doc));
     EXPECT_FALSE(lockable(other));
 }
@@ -255,8 +256,8 @@ TEST_F(Documents, FileOpenedAsTextIsSavedAsTextWhateverItsExtension) {
     writeBytes(path, "!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;0x3:InputType;\r\n");
     ui.openChoices.push_back(FileChoice{path, 1});
     openDocument(s);
-    ASSERT_EQ(s.fileName, path);
-    EXPECT_EQ(s.fileFormat, 2);
+    ASSERT_EQ(s.session.file.name, path);
+    EXPECT_EQ(s.session.file.format, 2);
     saveDocument(s);
     EXPECT_TRUE(readBytes(path).startsWith("!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;"));
 }
@@ -272,9 +273,9 @@ TEST_F(Documents, FailedSaveAsKeepsThePreviousDocument) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(other)));
-    EXPECT_EQ(s.fileName, doc);
-    EXPECT_EQ(s.fileFormat, 1);
-    EXPECT_EQ(s.caption, title(doc));
+    EXPECT_EQ(s.session.file.name, doc);
+    EXPECT_EQ(s.session.file.format, 1);
+    EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_FALSE(lockable(doc));
     foreignHold.reset();
     EXPECT_EQ(readBytes(other), "someone else's");
@@ -295,7 +296,7 @@ TEST_F(Documents, FailedWriteKeepsTheOldFileAndTitle) {
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)));
     EXPECT_EQ(readBytes(doc), before);
-    EXPECT_EQ(s.caption, title(doc));
+    EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_FALSE(lockable(doc));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.kvb"});
 }
@@ -309,8 +310,8 @@ TEST_F(Documents, OpenHoldsTheFileUntilNew) {
     newDocument(s);
     ui.openChoices.push_back(FileChoice{doc, 1});
     openDocument(s);
-    EXPECT_EQ(s.fileName, doc);
-    EXPECT_EQ(s.caption, title(doc));
+    EXPECT_EQ(s.session.file.name, doc);
+    EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_EQ(s.document.usedCount(), 1);
     EXPECT_FALSE(lockable(doc));
 #ifndef _WIN32
@@ -330,9 +331,9 @@ TEST_F(Documents, CancelledOpenLeavesAnEmptyUntitledDocumentAndTheHistory) {
     ui.answers.push_back(Answer::No);
     openDocument(s);
     EXPECT_EQ(s.document.usedCount(), 0);
-    EXPECT_TRUE(s.fileName.isEmpty());
-    EXPECT_EQ(s.fileFormat, 0);
-    EXPECT_EQ(s.caption, "Korvane");
+    EXPECT_TRUE(s.session.file.name.isEmpty());
+    EXPECT_EQ(s.session.file.format, 0);
+    EXPECT_EQ(s.session.caption, "Korvane");
     EXPECT_EQ(s.history.position(), 1);
     EXPECT_TRUE(lockable(doc));
 }
@@ -346,8 +347,8 @@ TEST_F(Documents, FailedOpenLeavesTheDocumentUntitledAndReleasesEverything) {
     openDocument(s);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text, "Ошибка! Поврежденный файл.");
-    EXPECT_TRUE(s.fileName.isEmpty());
-    EXPECT_EQ(s.caption, "Korvane");
+    EXPECT_TRUE(s.session.file.name.isEmpty());
+    EXPECT_EQ(s.session.caption, "Korvane");
     EXPECT_TRUE(lockable(doc));
     EXPECT_TRUE(lockable(damaged));
 }
@@ -360,7 +361,7 @@ TEST_F(Documents, FileHeldByAnotherKorvaneDoesNotOpen) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)));
-    EXPECT_TRUE(s.fileName.isEmpty());
+    EXPECT_TRUE(s.session.file.name.isEmpty());
 }
 
 TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
@@ -375,7 +376,7 @@ TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, FakeUi::Shown::Kind::Question);
         EXPECT_TRUE(ui.shown[0].text.startsWith("Нет информации о версии файла."));
-        EXPECT_EQ(s.fileName, answer == Answer::Yes ? notes : QString());
+        EXPECT_EQ(s.session.file.name, answer == Answer::Yes ? notes : QString());
         EXPECT_EQ(s.document.usedCount(), 0);
     }
     EXPECT_EQ(readBytes(notes), text);
@@ -392,7 +393,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
     runAsOrdinaryUser([] {
         QTemporaryDir dir;
         FakeUi ui;
-        State s{ui};
+        StandaloneEditor s{ui};
         const QString doc = dir.filePath("example.kvs");
         const QByteArray bytes = readBytes(testData("half_adder.kvs"));
         writeBytes(doc, bytes);
@@ -401,8 +402,8 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         ui.openChoices.push_back(FileChoice{doc, 1});
         openDocument(s);
         EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
-        EXPECT_EQ(s.fileName, doc);
-        EXPECT_EQ(s.caption, title(doc));
+        EXPECT_EQ(s.session.file.name, doc);
+        EXPECT_EQ(s.session.caption, title(doc));
         EXPECT_EQ(s.document.usedCount(), 6);
         EXPECT_TRUE(lockable(doc, LockedFile::Mode::Read)); // others may read it meanwhile
         EXPECT_FALSE(lockable(doc, LockedFile::Mode::ReadWrite));
@@ -416,14 +417,14 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         EXPECT_TRUE(ui.shown[0].text.contains(qt_error_string(EACCES)))
             << ui.shown[0].text.toStdString();
         EXPECT_EQ(readBytes(doc), bytes);
-        EXPECT_EQ(s.fileName, doc);
-        EXPECT_TRUE(s.documentStream); // held again
+        EXPECT_EQ(s.session.file.name, doc);
+        EXPECT_TRUE(s.session.file.hold); // held again
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"example.kvs"});
 
         const QString copy = dir.filePath("copy.kvs");
         ui.saveChoices.push_back(FileChoice{copy, 2});
         saveDocumentAs(s);
-        EXPECT_EQ(s.fileName, copy);
+        EXPECT_EQ(s.session.file.name, copy);
         EXPECT_EQ(readBytes(doc), bytes);
         EXPECT_FALSE(lockable(copy, LockedFile::Mode::Read));
     });
@@ -440,8 +441,8 @@ TEST_F(Documents, CloseReleasesTheFile) {
 TEST_F(Documents, SetDocumentFileOfAMissingFileNamesItWithoutHolding) {
     const QString missing = dir.filePath("later.kvb");
     SetDocumentFile(s, missing);
-    EXPECT_EQ(s.caption, title(missing));
-    EXPECT_FALSE(s.documentStream);
+    EXPECT_EQ(s.session.caption, title(missing));
+    EXPECT_FALSE(s.session.file.hold);
     EXPECT_TRUE(ui.shown.empty());
 }
 

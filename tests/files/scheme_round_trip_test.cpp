@@ -1,5 +1,6 @@
 #include "SchemeTestSupport.h"
 #include "files/DocumentCommands.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QHash>
@@ -22,7 +23,7 @@ class RoundTrip : public ::testing::TestWithParam<Format> {
 protected:
     QTemporaryDir dir;
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     QString path() const { return dir.filePath(QString::fromLatin1(GetParam().file)); }
 
@@ -30,11 +31,11 @@ protected:
     void saveAndReopen() {
         ui.saveChoices.push_back(FileChoice{path(), GetParam().filterIndex});
         saveDocumentAs(s);
-        ASSERT_EQ(s.fileName, path());
+        ASSERT_EQ(s.session.file.name, path());
         ui.answers.push_back(Answer::No);
         ui.openChoices.push_back(FileChoice{path(), 1});
         openDocument(s);
-        ASSERT_EQ(s.fileName, path()) << ui.lastText().toStdString();
+        ASSERT_EQ(s.session.file.name, path()) << ui.lastText().toStdString();
     }
 };
 
@@ -54,7 +55,7 @@ TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
 
     saveAndReopen();
 
-    EXPECT_EQ(s.fileFormat, GetParam().fileFormat);
+    EXPECT_EQ(s.session.file.format, GetParam().fileFormat);
     EXPECT_EQ(s.history.position(), 0);
     EXPECT_EQ(s.history.size(), 0);
     ASSERT_EQ(s.document.usedCount(), int(before.size()));
@@ -113,8 +114,8 @@ TEST_P(RoundTrip, CharacterOutsideTheCodePageBecomesQuestionMark) {
 TEST_P(RoundTrip, SizesAfterLoadingWhileZoomed) {
     place(s, 0, InputType, "in", 0, 0, 0);
     place(s, 1, NotType, "not", 40, 0, 1);
-    s.pointWidth = s.pointHeight = s.gateWidth = 39;
-    s.gateHeight = 63;
+    s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = 39;
+    s.session.gateHeight = 63;
 
     saveAndReopen();
 

@@ -1,5 +1,5 @@
 #include "files/Settings.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ using namespace korvane;
 namespace {
 struct Settings : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 
 using Geo = std::optional<int>;
@@ -18,8 +18,8 @@ using Geo = std::optional<int>;
 TEST_F(Settings, FirstRunKeepsTheDesignAndShowsTheAboutBoxOnce) {
     readSettingsAtShow(s);
     EXPECT_TRUE(ui.geometryChanges.empty());
-    EXPECT_EQ(s.alpha, 255);
-    EXPECT_EQ(s.connectionStyle, 2);
+    EXPECT_EQ(s.session.alpha, 255);
+    EXPECT_EQ(s.session.connectionStyle, 2);
     EXPECT_EQ(ui.aboutShown, 1);
     EXPECT_EQ(ui.settings.value("aboutshowed"), "1");
 
@@ -42,7 +42,7 @@ TEST_F(Settings, ValuesAndMalformedValues) {
     };
     for (const Case& c : cases) {
         test::FakeUi u;
-        State st(u);
+        StandaloneEditor st(u);
         u.settings["pos"] = c.pos;
         u.settings["size"] = c.size;
         u.settings["aboutshowed"] = "1";
@@ -92,22 +92,22 @@ TEST_F(Settings, AlphaStyleAndAboutShowedAreReadAsStored) {
     ui.settings["typeofcon"] = "7";
     ui.settings["aboutshowed"] = "yes";
     readSettingsAtShow(s);
-    EXPECT_EQ(s.alpha, 50);
-    EXPECT_EQ(s.connectionStyle, 7);
+    EXPECT_EQ(s.session.alpha, 50);
+    EXPECT_EQ(s.session.connectionStyle, 7);
     EXPECT_EQ(ui.aboutShown, 1);
     EXPECT_EQ(ui.settings.value("aboutshowed"), "1");
 
     ui.settings["alpha"] = "abc";
     ui.settings["typeofcon"] = "";
     readSettingsAtShow(s);
-    EXPECT_EQ(s.alpha, 255);
-    EXPECT_EQ(s.connectionStyle, 2);
+    EXPECT_EQ(s.session.alpha, 255);
+    EXPECT_EQ(s.session.connectionStyle, 2);
 }
 
 TEST_F(Settings, CloseWritesTheWindowAndViewValues) {
     ui.frame = QRect(100, 50, 800, 600);
-    s.alpha = 180;
-    s.connectionStyle = 7;
+    s.session.alpha = 180;
+    s.session.connectionStyle = 7;
     writeSettingsAtClose(s);
     EXPECT_EQ(ui.settings.value("pos"), "100x50");
     EXPECT_EQ(ui.settings.value("size"), "800x600");
@@ -129,7 +129,7 @@ TEST_F(Settings, StoreThatCannotBeWrittenIsReportedOncePerStart) {
 
     // A start that writes nothing at show reports it at the first close.
     test::FakeUi next;
-    State st{next};
+    StandaloneEditor st{next};
     next.settings["aboutshowed"] = "1";
     next.settingsError = ui.settingsError;
     readSettingsAtShow(st);

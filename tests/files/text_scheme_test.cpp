@@ -2,6 +2,7 @@
 #include "files/SchemeFile.h"
 #include "files/TextSchemeReader.h"
 #include "files/TextSchemeWriter.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <QStringEncoder>
@@ -37,11 +38,11 @@ struct Case {
     std::vector<QString> shown; // messages and questions, in order
     std::vector<Answer> answers;
     int used;
-    std::function<void(const State&)> check = [](const State&) {};
+    std::function<void(const Editor&)> check = [](const Editor&) {};
 };
 
 // Elements named by their line: the check looks at names.
-std::vector<QString> usedNames(const State& s) {
+std::vector<QString> usedNames(const Editor& s) {
     std::vector<QString> names;
     for (const elProp& e : s.elements)
         if (e.used)
@@ -58,7 +59,7 @@ std::vector<Case> cases() {
     for (int k = 0; k < 501; ++k)
         fullTable += line("e", k);
     auto onlyNames = [](std::vector<QString> expected) {
-        return [expected](const State& s) { EXPECT_EQ(usedNames(s), expected); };
+        return [expected](const Editor& s) { EXPECT_EQ(usedNames(s), expected); };
     };
 
     return {
@@ -112,7 +113,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              const elProp& e = s.document.edit(0);
              EXPECT_EQ(e.name, "Q");
              EXPECT_EQ(e.id, "9");
@@ -127,7 +128,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_EQ(s.elements[0].inputs, (LinkList{"3", "", "5"}));
          }},
         {"TextAfterTheLastDotIsIgnored",
@@ -136,14 +137,14 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].outputs, (LinkList{"3"})); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].outputs, (LinkList{"3"})); }},
         {"TwentyPiecesFit",
          QByteArray("@Ver:1;\r\n") + a + "0x12:" + QByteArray("1.").repeated(20) + ";",
          true,
          {},
          {},
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].inputs[19], "1"); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].inputs[19], "1"); }},
         {"TwentyOnePiecesAreDamage",
          QByteArray("@Ver:1;\r\n") + a + "0x13:" + QByteArray(".").repeated(21) + ";",
          false,
@@ -156,7 +157,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_FALSE(s.elements[0].active);
              EXPECT_FALSE(s.elements[0].inverted);
              EXPECT_TRUE(s.elements[0].hasOutput);
@@ -167,7 +168,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              const elProp& e = s.document.edit(0);
              EXPECT_EQ(e.inputCount, 0);
              EXPECT_EQ(e.x, 0);
@@ -188,7 +189,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_EQ(usedNames(s), std::vector<QString>{"C"});
              EXPECT_TRUE(s.elements[0].used);
          }},
@@ -198,7 +199,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) { EXPECT_EQ(s.elements[0].x, 0); }},
+         [](const Editor& s) { EXPECT_EQ(s.elements[0].x, 0); }},
         {"ColonInsideANameSurvives",
          "@Ver:1;\r\n0x1:a:b;0x3:OrType;",
          true,
@@ -212,7 +213,7 @@ std::vector<Case> cases() {
          {},
          {},
          1,
-         [](const State& s) {
+         [](const Editor& s) {
              EXPECT_EQ(s.elements[0].name, "a");
              EXPECT_EQ(s.elements[0].id, "");
          }},
@@ -323,7 +324,7 @@ std::vector<Case> cases() {
 class TextReading : public ::testing::TestWithParam<Case> {
 protected:
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 
 TEST_P(TextReading, DamagedAndUnusualInputs) {
@@ -336,7 +337,7 @@ TEST_P(TextReading, DamagedAndUnusualInputs) {
         shown.push_back(m.text);
     EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(s.document.usedCount(), c.used);
-    EXPECT_EQ(s.fileFormat, 2);
+    EXPECT_EQ(s.session.file.format, 2);
     EXPECT_EQ(s.history.position(), c.loaded ? 0 : 1);
     c.check(s);
 }
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TextReading, ::testing::ValuesIn(cases()),
 
 TEST(TextReadingMessages, IconsAndButtons) {
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     ui.answers = {Answer::Yes};
     EXPECT_TRUE(readTextScheme(s, "@Ver:x;\n@Ver:5;"));
     ASSERT_EQ(ui.shown.size(), 2u);
@@ -364,7 +365,7 @@ TEST(TextReadingMessages, IconsAndButtons) {
 // A line that lacks keys starts from an empty record, not from what the reused slot held.
 TEST(TextReadingSlots, LineStartsFromAnEmptyRecord) {
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     place(s, 0, AndType, "old", 70, 80, 2);
     s.document.edit(0).active = true;
     s.document.edit(0).used = false;
@@ -402,12 +403,12 @@ TEST(TextVersionNumber, Lines) {
 struct TextFile : ::testing::Test {
     QTemporaryDir dir;
     FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 
 TEST_F(TextFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
     buildSmallCircuit(s);
-    s.fileFormat = 2;
+    s.session.file.format = 2;
     const QString path = dir.filePath("small.kvs");
     ASSERT_TRUE(SaveScheme(s, path));
     EXPECT_EQ(readBytes(path), readBytes(testData("small.kvs")));
@@ -416,7 +417,7 @@ TEST_F(TextFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
 TEST_F(TextFile, FixtureLoadsIntoTheFirstSlots) {
     ASSERT_TRUE(LoadScheme(s, testData("small.kvs")));
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_EQ(s.fileFormat, 2);
+    EXPECT_EQ(s.session.file.format, 2);
     expectSmallCircuitLoaded(s);
 }
 
@@ -428,13 +429,13 @@ TEST_F(TextFile, FixturesInEveryEncodingWithoutMark) {
     expectSmallCircuitLoaded(s);
 
     // Saved back in Windows-1251: the file that the program writes itself.
-    s.fileFormat = 2;
+    s.session.file.format = 2;
     const QString path = dir.filePath("resaved.kvs");
     ASSERT_TRUE(SaveScheme(s, path));
     EXPECT_EQ(readBytes(path), readBytes(testData("small.kvs")));
 
     FakeUi otherUi;
-    State ascii{otherUi};
+    StandaloneEditor ascii{otherUi};
     ASSERT_TRUE(LoadScheme(ascii, testData("half_adder.kvs")));
     EXPECT_TRUE(otherUi.shown.empty());
     EXPECT_EQ(usedNames(ascii),
@@ -471,11 +472,11 @@ TEST_F(TextFile, ElementLineOfTwoInputAndGate) {
 
 TEST_F(TextFile, NameWithoutExtensionGetsKvs) {
     place(s, 0, InputType, "a", 0, 0, 0);
-    s.fileFormat = 2;
+    s.session.file.format = 2;
     ASSERT_TRUE(SaveScheme(s, dir.filePath("plain")));
     EXPECT_TRUE(QFile::exists(dir.filePath("plain.kvs")));
     EXPECT_FALSE(QFile::exists(dir.filePath("plain")));
-    EXPECT_EQ(s.fileName, dir.filePath("plain.kvs"));
+    EXPECT_EQ(s.session.file.name, dir.filePath("plain.kvs"));
 }
 
 // A name with ";" or a line break would come back cut or split; such a document is not
@@ -483,10 +484,10 @@ TEST_F(TextFile, NameWithoutExtensionGetsKvs) {
 TEST_F(TextFile, NameTheFormatCannotCarryIsRefused) {
     for (const char* bad : {"a;b", "a\nb", "a\rb"}) {
         FakeUi fresh;
-        State t{fresh};
+        StandaloneEditor t{fresh};
         place(t, 0, InputType, "ok", 0, 0, 0);
         place(t, 3, InputType, QString::fromLatin1(bad), 0, 0, 0);
-        t.fileFormat = 2;
+        t.session.file.format = 2;
         const QString path = dir.filePath("refused.kvs");
         EXPECT_FALSE(SaveScheme(t, path)) << bad;
         EXPECT_FALSE(QFile::exists(path));
@@ -494,7 +495,7 @@ TEST_F(TextFile, NameTheFormatCannotCarryIsRefused) {
         EXPECT_EQ(fresh.shown[0].icon, Icon::Warning);
         EXPECT_TRUE(fresh.shown[0].text.contains(QString::fromLatin1(bad)));
         EXPECT_TRUE(fresh.shown[0].text.contains(".kvb"));
-        EXPECT_TRUE(t.fileName.isEmpty());
+        EXPECT_TRUE(t.session.file.name.isEmpty());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "support/LastRecord.h"
@@ -12,7 +12,7 @@ using namespace korvane;
 namespace {
 struct Adding : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 } // namespace
 
@@ -50,7 +50,7 @@ TEST_F(Adding, EachCommandFillsTheSlotAsItsKindRequires) {
         EXPECT_FALSE(e.active);
         EXPECT_FALSE(e.inverted);
         EXPECT_FALSE(e.value);
-        EXPECT_EQ(s.lastAdded, e);
+        EXPECT_EQ(s.session.lastAdded, e);
         EXPECT_EQ(s.history.at(slot), HistoryRecord(AddRecord{slot, {}}));
         ++slot;
     }
@@ -95,7 +95,7 @@ TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
     EXPECT_NE(s.elements[1].id, firstId);
     EXPECT_EQ(repeatLastAdded(s), 2);
     EXPECT_EQ(s.elements[2].name, "AndElement3");
-    EXPECT_EQ(s.lastAdded.name, "AndElement1");
+    EXPECT_EQ(s.session.lastAdded.name, "AndElement1");
     EXPECT_EQ(ui.refreshCount, 1); // the repeat does not refresh the editor
 
     s.document.edit(0).used = false; // AndElement1 deleted
@@ -112,11 +112,11 @@ TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
 
 TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
     ui.wizard = [this] {
-        s.wizardElement.type = AndType;
-        s.wizardElement.name = AndPrefix;
-        s.wizardElement.inputCount = 5;
-        s.wizardElement.hasOutput = true;
-        s.wizardElement.inverted = true;
+        s.session.wizardElement.type = AndType;
+        s.session.wizardElement.name = AndPrefix;
+        s.session.wizardElement.inputCount = 5;
+        s.session.wizardElement.hasOutput = true;
+        s.session.wizardElement.inverted = true;
     };
     ASSERT_EQ(addFromWizard(s), 0);
     const elProp& e = s.document.edit(0);
@@ -124,14 +124,14 @@ TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
     EXPECT_EQ(e.inputCount, 5);
     EXPECT_TRUE(e.inverted);
     EXPECT_EQ(e.height, 40);
-    EXPECT_EQ(s.lastAdded, e);
+    EXPECT_EQ(s.session.lastAdded, e);
     EXPECT_EQ(ui.refreshCount, 0);
     EXPECT_EQ(repeatLastAdded(s), 1);
     EXPECT_EQ(s.elements[1].inputCount, 5);
     EXPECT_TRUE(s.elements[1].inverted);
 
     ui.wizard = nullptr; // cancelled
-    const elProp before = s.lastAdded;
+    const elProp before = s.session.lastAdded;
     EXPECT_EQ(addFromWizard(s), -1);
-    EXPECT_EQ(s.lastAdded, before);
+    EXPECT_EQ(s.session.lastAdded, before);
 }

@@ -7,7 +7,7 @@
 #include "files/TextSchemeWriter.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/Evaluation.h"
 #include "view/Hover.h"
@@ -42,17 +42,17 @@ const std::vector<KindRow>& kindRows() {
 
 struct Kinds : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     // Adds an element of `row`'s kind as the wizard hands it over.
     int addThroughWizard(const KindRow& row, int count, bool inverted) {
         ui.wizard = [&] {
             const KindInfo& k = kindInfo(row.type);
-            s.wizardElement.type = k.type;
-            s.wizardElement.name = k.prefix;
-            s.wizardElement.inputCount = k.takesCount ? count : k.defaultCount;
-            s.wizardElement.hasOutput = k.hasOutput;
-            s.wizardElement.inverted = k.takesNegation && inverted;
+            s.session.wizardElement.type = k.type;
+            s.session.wizardElement.name = k.prefix;
+            s.session.wizardElement.inputCount = k.takesCount ? count : k.defaultCount;
+            s.session.wizardElement.hasOutput = k.hasOutput;
+            s.session.wizardElement.inverted = k.takesNegation && inverted;
         };
         return addFromWizard(s);
     }
@@ -93,11 +93,11 @@ TEST_F(Kinds, EachKindIsAddedNamedAndSizedByItsRow) {
         EXPECT_EQ(e.inputCount, row.takesCount ? 7 : row.defaultCount);
         EXPECT_EQ(e.hasOutput, row.hasOutput);
         EXPECT_EQ(e.inverted, row.takesNegation);
-        EXPECT_EQ(s.elementSize(row.type, false), row.height);
+        EXPECT_EQ(s.session.elementSize(row.type, false), row.height);
         ++slot;
     }
     // An unknown kind takes the gate size.
-    EXPECT_EQ(s.elementSize(QStringLiteral("FooType"), false), 40);
+    EXPECT_EQ(s.session.elementSize(QStringLiteral("FooType"), false), 40);
     // The direct commands add the default counts.
     const struct {
         AddKind command;
@@ -147,9 +147,9 @@ TEST_F(Kinds, EachKindIsSavedAndReadBackInBothFormats) {
     EXPECT_TRUE(lines[int(kindRows().size()) + 1].contains(QStringLiteral(";0x8:40;")));
 
     test::FakeUi readerUi;
-    State fromText{readerUi};
+    StandaloneEditor fromText{readerUi};
     ASSERT_TRUE(readTextScheme(fromText, writeTextScheme(table)));
-    State fromBinary{readerUi};
+    StandaloneEditor fromBinary{readerUi};
     ASSERT_EQ(readBinaryScheme(fromBinary, writeBinaryScheme(table)), BinaryRead::Loaded);
     for (std::size_t k = 0; k < kindRows().size(); ++k) {
         EXPECT_EQ(fromText.elements[k].type, kindRows()[k].type);
@@ -177,7 +177,7 @@ TEST_F(Kinds, EachKindEvaluatesByItsRule) {
     };
     for (const Case& c : cases) {
         for (int row = 0; row < 4; ++row) {
-            State t{ui};
+            StandaloneEditor t{ui};
             for (int k = 0; k < 3; ++k) {
                 elProp& e = t.document.edit(k);
                 e.used = true;
@@ -198,7 +198,7 @@ TEST_F(Kinds, EachKindEvaluatesByItsRule) {
         }
     }
     // An input point shows its switch, an unknown kind keeps its level.
-    State t{ui};
+    StandaloneEditor t{ui};
     t.document.edit(0).used = t.document.edit(1).used = true;
     t.document.edit(0).id = "a";
     t.document.edit(0).type = InputType;

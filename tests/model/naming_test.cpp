@@ -1,5 +1,5 @@
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
 
@@ -11,7 +11,7 @@ using namespace korvane;
 namespace {
 struct Naming : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     void use(int slot, const QString& name) {
         s.document.edit(slot).used = true;
@@ -61,7 +61,7 @@ TEST_F(Naming, UniqueNameTable) {
     };
     for (const NameCase& c : cases) {
         test::FakeUi u;
-        State st(u);
+        StandaloneEditor st(u);
         int slot = 0;
         for (const char* n : c.inUse) {
             st.document.edit(slot).used = true;
@@ -144,14 +144,14 @@ TEST_F(Naming, FindElementByIdSkipsFreeSlots) {
 }
 
 TEST_F(Naming, ElementSizeFollowsTheKind) {
-    s.pointWidth = 29;
-    s.pointHeight = 29;
-    s.gateWidth = 29;
-    s.gateHeight = 47;
-    EXPECT_EQ(s.elementSize(InputType, true), 29);
-    EXPECT_EQ(s.elementSize(OutputType, false), 29);
-    EXPECT_EQ(s.elementSize(XorType, false), 47);
-    EXPECT_EQ(s.elementSize("Unknown", false), 47);
+    s.session.pointWidth = 29;
+    s.session.pointHeight = 29;
+    s.session.gateWidth = 29;
+    s.session.gateHeight = 47;
+    EXPECT_EQ(s.session.elementSize(InputType, true), 29);
+    EXPECT_EQ(s.session.elementSize(OutputType, false), 29);
+    EXPECT_EQ(s.session.elementSize(XorType, false), 47);
+    EXPECT_EQ(s.session.elementSize("Unknown", false), 47);
 }
 
 TEST_F(Naming, PlaceAtPointer) {
@@ -162,8 +162,8 @@ TEST_F(Naming, PlaceAtPointer) {
     EXPECT_EQ(s.placeAtPointer(25, false), 238);
     EXPECT_EQ(s.placeAtPointer(40, false), 223);
     // Inside: pointer minus the image's origin minus the fixed offsets, unclamped.
-    const int left = 100 + s.imageLeft;
-    const int top = 200 + s.imageTop;
+    const int left = 100 + s.session.layout.imageLeft;
+    const int top = 200 + s.session.layout.imageTop;
     ui.cursor = QPoint(left + 5, top + 300);
     EXPECT_EQ(s.placeAtPointer(25, true), -5);
     EXPECT_EQ(s.placeAtPointer(25, false), 250);

@@ -1,4 +1,4 @@
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +8,16 @@ using namespace korvane;
 namespace {
 struct SelectionCommands : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 };
 } // namespace
 
 TEST_F(SelectionCommands, SelectionCommandsFollowTheFlag) {
-    s.selectedIndex = 4;
+    s.session.selectedIndex = 4;
     s.EnableSelectionCommands(true);
     EXPECT_TRUE(ui.selectionEnabled);
-    EXPECT_EQ(s.selectedIndex, 4);
+    EXPECT_EQ(s.session.selectedIndex, 4);
     s.EnableSelectionCommands(false);
     EXPECT_FALSE(ui.selectionEnabled);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
 }

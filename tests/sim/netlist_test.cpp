@@ -2,7 +2,7 @@
 // documents: pass by pass (the editor's evaluation) and row by row (truth tables, 64 rows per
 // sweep where the circuit allows it).
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "sim/RowEvaluator.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
@@ -16,7 +16,7 @@ namespace {
 
 // --- the reference: the pass exactly as described, every id looked up by a linear scan ---
 
-bool referenceLevel(const State& s, const QString& id) {
+bool referenceLevel(const Editor& s, const QString& id) {
     for (const elProp& e : s.elements)
         if (e.used && e.id == id)
             return e.type == InputType ? e.active : e.value;
@@ -24,7 +24,7 @@ bool referenceLevel(const State& s, const QString& id) {
 }
 
 // Returns whether a level changed.
-bool referencePass(State& s) {
+bool referencePass(Editor& s) {
     bool changed = false;
     for (elProp& e : test::everySlot(s.document)) {
         if (!e.used)
@@ -54,7 +54,7 @@ bool referencePass(State& s) {
 }
 
 // Settles as a truth table row does; false when `maxPasses` passes all changed a level.
-bool referenceSettle(State& s, int maxPasses) {
+bool referenceSettle(Editor& s, int maxPasses) {
     for (int pass = 0; pass < maxPasses; ++pass)
         if (!referencePass(s))
             return true;
@@ -69,7 +69,7 @@ struct Shape {
 };
 
 // Fills up to 60 of the first 70 order, in random order, and wires them randomly.
-void randomDocument(State& s, std::mt19937& rng, Shape shape) {
+void randomDocument(Editor& s, std::mt19937& rng, Shape shape) {
     for (elProp& e : test::everySlot(s.document))
         e = elProp{};
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
@@ -120,12 +120,12 @@ void randomDocument(State& s, std::mt19937& rng, Shape shape) {
     }
 }
 
-void copyTable(const State& from, State& to) {
+void copyTable(const Editor& from, Editor& to) {
     for (int i = 0; i < kMaxElements; ++i)
         to.document.edit(i) = from.elements[i];
 }
 
-std::vector<int> slotsOfKind(const State& s, const QString& type) {
+std::vector<int> slotsOfKind(const Editor& s, const QString& type) {
     std::vector<int> out;
     for (int i = 0; i < kMaxElements; ++i)
         if (s.elements[i].used && s.elements[i].type == type)
@@ -136,8 +136,8 @@ std::vector<int> slotsOfKind(const State& s, const QString& type) {
 struct CompiledNetlist : ::testing::Test {
     NetlistCache cache;
     test::FakeUi ui;
-    State s{ui};
-    State reference{ui};
+    StandaloneEditor s{ui};
+    StandaloneEditor reference{ui};
 };
 
 TEST_F(CompiledNetlist, EveryPassGivesTheLevelsOfTheTableScan) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace korvane::test {
 // them, without going through the commands.
 class CircuitBuilder {
 public:
-    explicit CircuitBuilder(State& s) : s_(s) {}
+    explicit CircuitBuilder(Editor& s) : s_(s) {}
 
     elProp& place(int slot, const QString& type, int x = 0, int y = 0, int inputCount = -1) {
         elProp& e = s_.document.edit(slot);
@@ -24,8 +24,8 @@ public:
         e.hasOutput = type != OutputType;
         e.x = x;
         e.y = y;
-        e.width = s_.elementSize(type, true);
-        e.height = s_.elementSize(type, false);
+        e.width = s_.session.elementSize(type, true);
+        e.height = s_.session.elementSize(type, false);
         return e;
     }
 
@@ -49,7 +49,7 @@ private:
         return 2;
     }
 
-    State& s_;
+    Editor& s_;
 };
 
 } // namespace korvane::test

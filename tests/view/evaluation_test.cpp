@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "view/Evaluation.h"
@@ -12,7 +13,7 @@ using namespace korvane;
 namespace {
 struct Evaluation : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 };
 
@@ -234,7 +235,7 @@ TEST_F(Evaluation, GetValueByIdReadsActiveOfInputPointsAndValueOfOthers) {
 }
 
 // The rules written as plainly as possible, each level found by a linear first-match lookup.
-void referencePass(State& s) {
+void referencePass(Editor& s) {
     for (elProp& e : test::everySlot(s.document)) {
         if (!e.used)
             continue;
@@ -274,7 +275,7 @@ class TableEditor {
 public:
     explicit TableEditor(unsigned seed) : rng_(seed) {}
 
-    void edit(State& s, std::mt19937 rng) {
+    void edit(Editor& s, std::mt19937 rng) {
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
         const int a = pick(kSlots);
         const int b = pick(kSlots);
@@ -333,7 +334,7 @@ private:
     std::mt19937 rng_;
 };
 
-void seedTable(State& s, unsigned seed) {
+void seedTable(Editor& s, unsigned seed) {
     std::mt19937 rng(seed);
     test::CircuitBuilder build(s);
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
@@ -350,7 +351,7 @@ void seedTable(State& s, unsigned seed) {
 
 TEST_F(Evaluation, GivesExactlyTheResultsOfLinearLookupsWhateverIsEditedBetweenPasses) {
     test::FakeUi otherUi;
-    State reference(otherUi);
+    StandaloneEditor reference(otherUi);
     NetlistCache netlist;
     for (unsigned seed = 1; seed <= 20; ++seed) {
         for (int i = 0; i < kMaxElements; ++i) {

@@ -1,5 +1,5 @@
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/Hover.h"
 
@@ -10,7 +10,7 @@ using namespace korvane;
 namespace {
 struct Hover : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
 
     elProp& place(int slot, const QString& type, int x, int y) {
         elProp& e = s.document.edit(slot);
@@ -60,8 +60,8 @@ TEST_F(Hover, BalloonTextsByKind) {
 
 TEST_F(Hover, TimerShowsTheBalloonOnceFivePixelsBelowThePointer) {
     place(3, AndType, 10, 10).inputCount = 2;
-    s.hoverIndex = 3;
-    s.hoverPoint = QPoint(400, 300);
+    s.session.hover.slot = 3;
+    s.session.hover.point = QPoint(400, 300);
     showHoverBalloon(s);
     EXPECT_FALSE(ui.showInfoEnabled); // one shot
     ASSERT_EQ(ui.balloons.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(Hover, LongNamesAreCutWithAnEllipsis) {
 
     // A name of millions of characters reaches the balloon cut.
     place(0, InputType, 0, 0).name = QString(5'000'000, QLatin1Char('x'));
-    s.hoverIndex = 0;
+    s.session.hover.slot = 0;
     showHoverBalloon(s);
     ASSERT_EQ(ui.balloons.size(), 1u);
     EXPECT_EQ(ui.balloons[0].title.size(), kBalloonNameLength);
@@ -93,7 +93,7 @@ TEST_F(Hover, LongNamesAreCutWithAnEllipsis) {
 
 TEST_F(Hover, ElementDeletedBeforeTheTimerFiresShowsNothing) {
     place(0, InputType, 0, 0).used = false;
-    s.hoverIndex = 0;
+    s.session.hover.slot = 0;
     showHoverBalloon(s);
     EXPECT_TRUE(ui.balloons.empty());
     EXPECT_FALSE(ui.showInfoEnabled);
@@ -105,12 +105,12 @@ TEST_F(Hover, MovementOverAnElementArmsTheTimerAndAMissHidesTheBalloon) {
     ui.showInfoEnabled = false;
     hoverTrack(s, 32, 20, QPoint(500, 400));
     EXPECT_TRUE(ui.showInfoEnabled);
-    EXPECT_EQ(s.hoverIndex, 0); // the lower slot wins
-    EXPECT_EQ(s.hoverPoint, QPoint(500, 400));
+    EXPECT_EQ(s.session.hover.slot, 0); // the lower slot wins
+    EXPECT_EQ(s.session.hover.point, QPoint(500, 400));
     hoverTrack(s, 50, 45, QPoint(520, 420));
-    EXPECT_EQ(s.hoverIndex, 1);
+    EXPECT_EQ(s.session.hover.slot, 1);
     hoverTrack(s, 300, 300, QPoint(700, 700));
     EXPECT_FALSE(ui.showInfoEnabled);
     EXPECT_EQ(ui.balloonsHidden, 1);
-    EXPECT_EQ(s.hoverIndex, 1); // kept from the last hit
+    EXPECT_EQ(s.session.hover.slot, 1); // kept from the last hit
 }

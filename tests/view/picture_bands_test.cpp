@@ -1,6 +1,7 @@
 // The picture written band by band: the same pixels as painting it whole, in every band size,
 // in both raster formats; the BMP format's size limits.
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/paint/BmpEncoder.h"
 #include "view/paint/PictureBands.h"
@@ -16,7 +17,7 @@ using namespace korvane;
 namespace {
 struct Bands : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 
     // Every kind of shape and wire, spread so that band edges cross elements, wires, texts
@@ -65,7 +66,7 @@ struct Bands : ::testing::Test {
 TEST_F(Bands, EveryBandSizeGivesThePicturePaintedWhole) {
     buildCircuit();
     for (int style : {2, 1}) { // right-angled wires, then slanted lines drawn by QPainter
-        s.connectionStyle = style;
+        s.session.connectionStyle = style;
         const QImage whole = renderPicture(s);
         ASSERT_FALSE(whole.isNull());
         const qint64 row = qint64(whole.width()) * 4;

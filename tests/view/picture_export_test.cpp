@@ -1,5 +1,5 @@
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/ExportCrop.h"
 #include "view/paint/PictureExport.h"
@@ -19,7 +19,7 @@ using namespace korvane;
 namespace {
 struct Export : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     QTemporaryDir dir;
 
     elProp& place(int slot, const QString& type, int x, int y) {
@@ -62,7 +62,7 @@ TEST_F(Export, CropTable) {
     };
     for (const Case& c : cases) {
         test::FakeUi u;
-        State st(u);
+        StandaloneEditor st(u);
         int slot = 0;
         for (QPoint p : c.at) {
             elProp& e = st.document.edit(slot++);
@@ -77,7 +77,7 @@ TEST_F(Export, CropTable) {
 
 TEST_F(Export, PictureShowsTheElementWithoutSelectionAndNamesTheProgram) {
     place(0, OutputType, 100, 100);
-    s.selectedIndex = 0;
+    s.session.selectedIndex = 0;
     const QString path = dir.filePath("one");
     ui.saveChoices.push_back(FileChoice{path, 1});
     savePicture(s);
@@ -92,7 +92,7 @@ TEST_F(Export, PictureShowsTheElementWithoutSelectionAndNamesTheProgram) {
     EXPECT_EQ(picture.pixelColor(96, 110), QColor(Qt::black));
     EXPECT_EQ(picture.pixelColor(80, 80), QColor(Qt::white));
     // The selection is back afterwards.
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(ui.selectionEnabled);
 
     // "Korvane" is written 5 pixels from the right and 10 from the bottom.
@@ -184,7 +184,7 @@ TEST_F(Export, FiltersPickTheFormatAndAppendTheirExtension) {
 
 TEST_F(Export, PictureTooLargeForBmpIsRefusedAtOnce) {
     place(0, InputType, 40000, 40000); // 40075 x 40075 pixels: 4.8 GB as a BMP
-    s.selectedIndex = 0;
+    s.session.selectedIndex = 0;
     for (int filter : {1, 3}) { // BMP, and PNG with the same pixels
         const QString path = dir.filePath(QStringLiteral("huge%1").arg(filter));
         ui.saveChoices.push_back(FileChoice{path, filter});
@@ -196,7 +196,7 @@ TEST_F(Export, PictureTooLargeForBmpIsRefusedAtOnce) {
     }
     EXPECT_EQ(ui.progressStarts, 0); // nothing was painted
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_EQ(s.selectedIndex, 0); // the selection was never touched
+    EXPECT_EQ(s.session.selectedIndex, 0); // the selection was never touched
 
     // Its SVG holds a few shapes only and is written.
     const QString svg = dir.filePath("huge.svg");
@@ -206,7 +206,7 @@ TEST_F(Export, PictureTooLargeForBmpIsRefusedAtOnce) {
 
 TEST_F(Export, CancelledExportLeavesNoFile) {
     place(0, InputType, 3000, 3000); // a few bands
-    s.selectedIndex = 0;
+    s.session.selectedIndex = 0;
     ui.editorShowing = true;
     ui.cancelProgressAfter = 1;
     ui.saveChoices.push_back(FileChoice{dir.filePath("big.bmp"), 1});
@@ -215,7 +215,7 @@ TEST_F(Export, CancelledExportLeavesNoFile) {
     EXPECT_EQ(ui.progressUpdates.size(), 2u); // stopped at the second band
     EXPECT_TRUE(ui.shown.empty()) << ui.lastText().toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(ui.editorShowing);
 
     ui.cancelProgressAfter = -1;
@@ -243,7 +243,7 @@ TEST_F(Export, SvgIsVectorsAndLooksLikeTheBitmap) {
     s.document.edit(1).inputs[0] = s.elements[0].id;
     s.document.edit(1).outputs[0] = s.elements[3].id;
     s.document.edit(3).inputs[0] = s.elements[1].id;
-    s.connectionStyle = 1; // one slanted wire among the right-angled ones
+    s.session.connectionStyle = 1; // one slanted wire among the right-angled ones
     const QString bmp = dir.filePath("p.bmp");
     const QString svg = dir.filePath("p.svg");
     ASSERT_EQ(writePicture(s, bmp, PictureFormat::Bmp, nullptr), PictureWrite::Written);

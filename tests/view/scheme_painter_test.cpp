@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/EverySlot.h"
 #include "support/FakeUi.h"
 #include "view/paint/SchemePainter.h"
@@ -20,7 +21,7 @@ const QRgb kOlive = qRgb(128, 128, 0);
 
 struct Painting : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 
     // The designed view, painted into a fresh image that starts grey so that unpainted
@@ -95,7 +96,7 @@ TEST_F(Painting, SelectedElementIsTealWithBlackWires) {
     build.place(0, InputType, 10, 10);
     build.place(1, AndType, 200, 10);
     build.wire(0, 1, 0);
-    s.selectedIndex = 0;
+    s.session.selectedIndex = 0;
     const QImage image = paint();
     EXPECT_EQ(at(image, 10, 22), kTeal) << "left of the circle";
     EXPECT_EQ(at(image, 200, 30), kBlack) << "the other element";
@@ -108,8 +109,8 @@ TEST_F(Painting, ConnectionsEditorHighlightsTheEditedElementGreenWithOliveWires)
     build.place(2, AndType, 300, 10);
     build.wire(0, 1, 0);
     build.wire(1, 2, 0);
-    s.connectionsHighlight = 1;
-    s.selectedIndex = 0; // ignored while the editor shows
+    s.session.connectionsHighlight = 1;
+    s.session.selectedIndex = 0; // ignored while the editor shows
     const QImage image = paint(true);
     EXPECT_EQ(at(image, 10, 22), kBlack);
     EXPECT_EQ(at(image, 80, 22), kBlack) << "wire into the edited element";
@@ -137,7 +138,7 @@ TEST_F(Painting, WiresFollowTheStyle) {
         EXPECT_EQ(at(image, x, 70), kBlack) << x;
     EXPECT_EQ(at(image, 75, 45), kWhite);
 
-    s.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
+    s.session.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
     image = paint();
     EXPECT_EQ(at(image, 50, 40), kWhite);
     EXPECT_EQ(at(image, 75, 70), kWhite);
@@ -181,7 +182,7 @@ TEST_F(Painting, FontIsEightPointsTimesTheScaleTruncated) {
 }
 
 // A busy schematic: every kind, negations, a selection and wires in both styles' reach.
-void busy(test::CircuitBuilder& build, State& s) {
+void busy(test::CircuitBuilder& build, Editor& s) {
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
     for (int i = 0; i < 36; ++i) {
         elProp& e = build.place(i, kinds[i % 6], 20 + (i % 9) * 70, 20 + (i / 9) * 110, 3);
@@ -193,7 +194,7 @@ void busy(test::CircuitBuilder& build, State& s) {
         if (s.elements[i].type != OutputType)
             for (int n = 1; n <= 2; ++n)
                 build.wire(i, (i * 7 + n * 11) % 36, n);
-    s.selectedIndex = 4;
+    s.session.selectedIndex = 4;
 }
 
 TEST_F(Painting, PartsPaintedSeparatelyMatchThePaintingOfTheWhole) {
@@ -225,9 +226,9 @@ TEST_F(Painting, AnyDeviceGetsTheSamePixels) {
 }
 
 TEST_F(Painting, FarAwayPartsAtTheHighestZoomNeedNoLargePicture) {
-    s.scale = 18.0;
-    s.pointWidth = s.pointHeight = s.gateWidth = 450;
-    s.gateHeight = 720;
+    s.session.scale = 18.0;
+    s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = 450;
+    s.session.gateHeight = 720;
     build.place(0, InputType, 90000, 70000);
     build.place(1, NotType, 92000, 70100);
     build.wire(0, 1, 0);
@@ -248,7 +249,7 @@ TEST_F(Painting, DamagedCoordinatesDoNotOverflow) {
 
 // The schematic painted at a device pixel ratio, into an image of that ratio (as the screen's
 // backing store at that scale) that starts grey so that unpainted pixels show.
-QImage paintAt(const State& s, int ratio, QRect target = QRect(0, 0, 695, 527)) {
+QImage paintAt(const Editor& s, int ratio, QRect target = QRect(0, 0, 695, 527)) {
     QImage image(target.size() * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(qRgb(90, 90, 90));
@@ -283,7 +284,7 @@ bool finerThanDoubled(const QImage& two, QRect box) {
 
 TEST_F(Painting, RatioTwoIsTheSameSchematicAsRatioOneEnlarged) {
     busy(build, s);
-    s.connectionStyle = 1; // slanted wires as well
+    s.session.connectionStyle = 1; // slanted wires as well
     const QImage one = paint();
     const QImage doubled = one.scaled(one.size() * 2);
     const QImage two = paintAt(s, 2);
@@ -346,7 +347,7 @@ TEST_F(Painting, RatioTwoDrawsCirclesTextsAndSlantedLinesFinerThanPixels) {
     build.place(0, AndType, 0, 0);
     build.place(1, AndType, 100, 50);
     build.wire(0, 1, 0);
-    s.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
+    s.session.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
     const QImage two = paintAt(s, 2);
     EXPECT_TRUE(finerThanDoubled(two, QRect(40, 30, 40, 30)));
     // Two image pixels thick across its length: each image column holds two dark pixels.

@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/Selection.h"
 
@@ -11,7 +12,7 @@ const QPoint kScreen(500, 400);
 
 struct Pointer : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 
     void press(int x, int y, MouseButton b = MouseButton::Left) { pointerPressed(s, b, x, y); }
@@ -48,18 +49,18 @@ TEST_F(Pointer, ClickSelectsAndASecondClickDeselects) {
     build.place(0, AndType, 40, 60);
     build.place(1, InputType, 200, 60);
     click(50, 70);
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(ui.selectionEnabled);
     click(210, 70);
-    EXPECT_EQ(s.selectedIndex, 1);
+    EXPECT_EQ(s.session.selectedIndex, 1);
     EXPECT_TRUE(ui.selectionEnabled);
     click(210, 70);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_FALSE(ui.selectionEnabled);
     // A double click is two clicks: an unselected element ends unselected.
     click(50, 70);
     click(50, 70);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_EQ(records(), 0) << "clicks leave no history";
 }
 
@@ -67,7 +68,7 @@ TEST_F(Pointer, ClickOnEmptySpaceDeselects) {
     build.place(0, AndType, 40, 60);
     click(50, 70);
     click(300, 300);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     EXPECT_FALSE(ui.selectionEnabled);
 }
 
@@ -82,15 +83,15 @@ TEST_F(Pointer, DragKeepsTheGrabOffsetAndLeavesOneMoveRecord) {
     EXPECT_EQ(s.elements[2].x, 100);
     EXPECT_EQ(s.elements[2].y, 80);
     release(110, 90);
-    EXPECT_EQ(s.selectedIndex, -1) << "a drag ends with nothing selected";
+    EXPECT_EQ(s.session.selectedIndex, -1) << "a drag ends with nothing selected";
     EXPECT_FALSE(ui.selectionEnabled);
     ASSERT_EQ(records(), 1);
     EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{2, {40, 60}, {100, 80}}));
-    EXPECT_FALSE(s.dragging);
+    EXPECT_FALSE(s.session.drag.active);
 
     click(110, 90); // right after a drag, a click is a click again
     EXPECT_EQ(records(), 1);
-    EXPECT_EQ(s.selectedIndex, 2);
+    EXPECT_EQ(s.session.selectedIndex, 2);
 }
 
 TEST_F(Pointer, OnePixelIsADrag) {
@@ -117,12 +118,12 @@ TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
     ui.frame = QRect(0, 0, 720, 660);
     build.place(0, NotType, 40, 60);
     press(40, 60);
-    move(s.scrollBoxWidth, 100);
+    move(s.session.layout.scrollBoxWidth, 100);
     EXPECT_EQ(ui.layoutChanges, 0);
-    move(s.scrollBoxWidth + 40, 100);
+    move(s.session.layout.scrollBoxWidth + 40, 100);
     EXPECT_EQ(ui.layoutChanges, 1);
-    EXPECT_EQ(s.imageWidth, s.scrollBoxWidth + 40 + 25 + 20);
-    release(s.scrollBoxWidth + 40, 100);
+    EXPECT_EQ(s.session.layout.imageWidth, s.session.layout.scrollBoxWidth + 40 + 25 + 20);
+    release(s.session.layout.scrollBoxWidth + 40, 100);
 }
 
 TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {
@@ -143,21 +144,21 @@ TEST_F(Pointer, PressOnEmptySpaceThenMoveDragsNothing) {
     release(110, 110);
     EXPECT_EQ(s.elements[0].x, 100);
     EXPECT_EQ(records(), 0);
-    EXPECT_EQ(s.selectedIndex, 0) << "the release over the element is a click";
+    EXPECT_EQ(s.session.selectedIndex, 0) << "the release over the element is a click";
 }
 
 TEST_F(Pointer, WhileTheConnectionsEditorShowsAClickRetargetsIt) {
     build.place(0, AndType, 40, 60);
     build.place(1, AndType, 200, 60);
     ui.editorShowing = true;
-    s.connectionsElement = 0;
+    s.session.connectionsElement = 0;
     click(210, 70);
-    EXPECT_EQ(s.connectionsElement, 1);
+    EXPECT_EQ(s.session.connectionsElement, 1);
     EXPECT_EQ(ui.refreshCount, 1);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
     click(210, 70); // the same element again: nothing to refresh
     EXPECT_EQ(ui.refreshCount, 1);
-    EXPECT_EQ(s.selectedIndex, -1);
+    EXPECT_EQ(s.session.selectedIndex, -1);
 }
 
 TEST_F(Pointer, RightClickNeverChangesTheSelection) {
@@ -165,17 +166,17 @@ TEST_F(Pointer, RightClickNeverChangesTheSelection) {
     build.place(1, AndType, 200, 60);
     click(50, 70);
     click(210, 70, MouseButton::Right);
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     click(400, 400, MouseButton::Right);
-    EXPECT_EQ(s.selectedIndex, 0);
+    EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(ui.selectionEnabled);
 }
 
 TEST_F(Pointer, EveryPressClosesThePopupState) {
     for (MouseButton b : {MouseButton::Left, MouseButton::Right, MouseButton::Middle}) {
-        s.popupOpen = true;
+        s.session.popupOpen = true;
         press(300, 300, b);
-        EXPECT_FALSE(s.popupOpen);
+        EXPECT_FALSE(s.session.popupOpen);
     }
 }
 

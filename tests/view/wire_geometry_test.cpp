@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/WireGeometry.h"
 #include "view/WirePlan.h"
@@ -13,7 +14,7 @@ using Points = std::vector<QPoint>;
 
 struct Wires : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 
     // Source slot 0 and target slot 1 (gates of 25 x 40), wired once from output 0 to input 0.
@@ -140,7 +141,7 @@ TEST_F(Wires, CoordinatesFromDamagedDataSaturateInsteadOfOverflowing) {
 
 // The wires of a pass as they are defined: each output entry looked up linearly, each route
 // computed from the two records.
-std::vector<std::tuple<int, int, int, Points>> referenceWires(const State& s) {
+std::vector<std::tuple<int, int, int, Points>> referenceWires(const Editor& s) {
     std::vector<std::tuple<int, int, int, Points>> out;
     for (int i = 0; i < kMaxElements; ++i) {
         const elProp& e = s.document.edit(i);
@@ -152,15 +153,15 @@ std::vector<std::tuple<int, int, int, Points>> referenceWires(const State& s) {
             const int t = s.document.findElementById(e.outputs[k]);
             if (t < 0)
                 continue;
-            const Polyline line = s.connectionStyle == 1 ? straightWire(e, s.elements[t])
-                                                         : schemeWire(k, e, s.elements[t]);
+            const Polyline line = s.session.connectionStyle == 1 ? straightWire(e, s.elements[t])
+                                                                 : schemeWire(k, e, s.elements[t]);
             out.emplace_back(i, k, t, line.toVector());
         }
     }
     return out;
 }
 
-std::vector<std::tuple<int, int, int, Points>> plannedWires(const State& s) {
+std::vector<std::tuple<int, int, int, Points>> plannedWires(const Editor& s) {
     std::vector<std::tuple<int, int, int, Points>> out;
     WirePlan plan(s);
     for (int i = 0; i < kMaxElements; ++i)
@@ -208,7 +209,7 @@ TEST_F(Wires, PlanGivesTheSameWiresAsLookingEachIdUp) {
             e.y = pick(300);
             break;
         case 7:
-            s.connectionStyle = pick(3);
+            s.session.connectionStyle = pick(3);
             break;
         }
         ASSERT_EQ(plannedWires(s), referenceWires(s)) << "round " << round;

@@ -1,4 +1,5 @@
 #include "CircuitBuilder.h"
+#include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 #include "view/Zoom.h"
 #include "view/paint/SchemePainter.h"
@@ -11,7 +12,7 @@ using namespace korvane;
 namespace {
 struct Zoom : ::testing::Test {
     test::FakeUi ui;
-    State s{ui};
+    StandaloneEditor s{ui};
     test::CircuitBuilder build{s};
 
     void steps(int n, bool in = true) {
@@ -41,12 +42,12 @@ TEST_F(Zoom, RepeatedStepsGiveTheSizeTable) {
         steps(row.steps - done);
         done = row.steps;
         SCOPED_TRACE(row.steps);
-        EXPECT_EQ(s.scale, row.scale);
-        EXPECT_EQ(s.pointWidth, row.point);
-        EXPECT_EQ(s.pointHeight, row.point);
-        EXPECT_EQ(s.gateWidth, row.point);
-        EXPECT_EQ(s.gateHeight, row.gateHeight);
-        EXPECT_EQ(schemeFont(s.scale).pointSize(), row.font);
+        EXPECT_EQ(s.session.scale, row.scale);
+        EXPECT_EQ(s.session.pointWidth, row.point);
+        EXPECT_EQ(s.session.pointHeight, row.point);
+        EXPECT_EQ(s.session.gateWidth, row.point);
+        EXPECT_EQ(s.session.gateHeight, row.gateHeight);
+        EXPECT_EQ(schemeFont(s.session.scale).pointSize(), row.font);
     }
 }
 
@@ -59,14 +60,14 @@ TEST_F(Zoom, ExactProductIsTruncatedNotRounded) {
 }
 
 TEST_F(Zoom, ZoomingOutAtTheLimitStillResetsCaptionAndSizes) {
-    s.pointWidth = s.pointHeight = s.gateWidth = s.gateHeight = 3;
+    s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = s.session.gateHeight = 3;
     build.place(0, AndType, 10, 10).width = 99;
     StepScale(s, false);
-    EXPECT_EQ(s.scale, 1.0);
+    EXPECT_EQ(s.session.scale, 1.0);
     EXPECT_EQ(ui.caption, "1");
-    EXPECT_EQ(s.caption, "1");
-    EXPECT_EQ(s.pointWidth, 25);
-    EXPECT_EQ(s.gateHeight, 40);
+    EXPECT_EQ(s.session.caption, "1");
+    EXPECT_EQ(s.session.pointWidth, 25);
+    EXPECT_EQ(s.session.gateHeight, 40);
     EXPECT_EQ(s.elements[0].width, 25);
 }
 
@@ -101,7 +102,8 @@ TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
     build.place(0, AndType, 100, 100);
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
-    s.document.edit(0).x = s.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
+    s.document.edit(0).x =
+        s.session.layout.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
     StepScale(s, false);
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
@@ -112,27 +114,27 @@ TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
 
 TEST_F(Zoom, MenuItemsAndWheel) {
     zoomIn(s);
-    EXPECT_EQ(s.gateWidth, 29);
+    EXPECT_EQ(s.session.gateWidth, 29);
     zoomOut(s);
-    EXPECT_EQ(s.gateWidth, 25);
+    EXPECT_EQ(s.session.gateWidth, 25);
 
     mouseWheelUp(s);
-    EXPECT_EQ(s.scale, 1.0) << "no zoom without Ctrl";
-    s.ctrlDown = true;
+    EXPECT_EQ(s.session.scale, 1.0) << "no zoom without Ctrl";
+    s.session.ctrlDown = true;
     mouseWheelUp(s);
     mouseWheelUp(s);
     mouseWheelDown(s);
-    EXPECT_EQ(s.scale, 1.0 + 0.2 + 0.2 - 0.2);
-    s.ctrlDown = false;
+    EXPECT_EQ(s.session.scale, 1.0 + 0.2 + 0.2 - 0.2);
+    s.session.ctrlDown = false;
     mouseWheelDown(s);
-    EXPECT_EQ(s.gateWidth, 29);
+    EXPECT_EQ(s.session.gateWidth, 29);
 }
 
 TEST_F(Zoom, WiringStyleItems) {
     setConnectionStyle(s, 1);
-    EXPECT_EQ(s.connectionStyle, 1);
+    EXPECT_EQ(s.session.connectionStyle, 1);
     setConnectionStyle(s, 2);
-    EXPECT_EQ(s.connectionStyle, 2);
+    EXPECT_EQ(s.session.connectionStyle, 2);
 }
 
 struct Resize : Zoom {};
@@ -154,12 +156,12 @@ TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
         ui.client = c.client;
         ui.frame = QRect(5, 5, 3000, 3000); // the outer size plays no part
         layoutWindow(s);
-        EXPECT_EQ(s.scrollBoxWidth, c.boxWidth) << c.client.width();
-        EXPECT_EQ(s.scrollBoxHeight, c.boxHeight) << c.client.width();
-        EXPECT_EQ(s.imageWidth, c.boxWidth - 10) << c.client.width();
-        EXPECT_EQ(s.imageHeight, c.boxHeight - 10) << c.client.width();
-        EXPECT_EQ(s.labelWidth, c.labelWidth) << c.client.width();
-        EXPECT_EQ(s.labelTop, c.labelTop) << c.client.width();
+        EXPECT_EQ(s.session.layout.scrollBoxWidth, c.boxWidth) << c.client.width();
+        EXPECT_EQ(s.session.layout.scrollBoxHeight, c.boxHeight) << c.client.width();
+        EXPECT_EQ(s.session.layout.imageWidth, c.boxWidth - 10) << c.client.width();
+        EXPECT_EQ(s.session.layout.imageHeight, c.boxHeight - 10) << c.client.width();
+        EXPECT_EQ(s.session.layout.labelWidth, c.labelWidth) << c.client.width();
+        EXPECT_EQ(s.session.layout.labelTop, c.labelTop) << c.client.width();
         EXPECT_EQ(ui.layoutChanges, ++changes);
     }
 }
@@ -170,11 +172,11 @@ TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
     build.place(1, AndType, 310, 10);  // ends at 335: within 20, no raise
     build.place(2, AndType, 900, 900).used = false;
     layoutWindow(s);
-    EXPECT_EQ(s.scrollBoxWidth, 197);
-    EXPECT_EQ(s.scrollBoxHeight, 74);
-    EXPECT_EQ(s.imageWidth, 345);
-    EXPECT_EQ(s.imageHeight, 260);
-    EXPECT_EQ(s.labelTop, 80);
+    EXPECT_EQ(s.session.layout.scrollBoxWidth, 197);
+    EXPECT_EQ(s.session.layout.scrollBoxHeight, 74);
+    EXPECT_EQ(s.session.layout.imageWidth, 345);
+    EXPECT_EQ(s.session.layout.imageHeight, 260);
+    EXPECT_EQ(s.session.layout.labelTop, 80);
 }
 
 TEST_F(Resize, MarginDependsOnSlotOrder) {
@@ -182,21 +184,21 @@ TEST_F(Resize, MarginDependsOnSlotOrder) {
     build.place(0, AndType, 200, 0); // right 245
     build.place(1, AndType, 230, 0); // 255 > 245: right 275
     layoutWindow(s);
-    EXPECT_EQ(s.imageWidth, 275);
+    EXPECT_EQ(s.session.layout.imageWidth, 275);
     build.place(0, AndType, 230, 0); // right 275
     build.place(1, AndType, 200, 0); // 225 < 275: stays
     layoutWindow(s);
-    EXPECT_EQ(s.imageWidth, 275);
+    EXPECT_EQ(s.session.layout.imageWidth, 275);
 }
 
 TEST_F(Resize, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
     ui.client = QSize(2, 10);
     layoutWindow(s);
-    EXPECT_EQ(s.scrollBoxWidth, 0);
-    EXPECT_EQ(s.scrollBoxHeight, 0);
-    EXPECT_EQ(s.imageWidth, 0);
-    EXPECT_EQ(s.imageHeight, 0);
-    EXPECT_EQ(s.labelWidth, 0);
+    EXPECT_EQ(s.session.layout.scrollBoxWidth, 0);
+    EXPECT_EQ(s.session.layout.scrollBoxHeight, 0);
+    EXPECT_EQ(s.session.layout.imageWidth, 0);
+    EXPECT_EQ(s.session.layout.imageHeight, 0);
+    EXPECT_EQ(s.session.layout.labelWidth, 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "PictureEncoder.h"
 #include "SchemePainter.h"
-#include "model/State.h"
+#include "session/Editor.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -11,23 +11,23 @@
 
 namespace korvane {
 
-PictureLayout pictureLayout(const State& s) {
+PictureLayout pictureLayout(const Editor& s) {
     PictureLayout layout;
     layout.nameFont = pictureFont(QGuiApplication::font());
     const QFontMetrics metrics(layout.nameFont);
-    layout.nameWidth = metrics.horizontalAdvance(s.programName);
+    layout.nameWidth = metrics.horizontalAdvance(s.session.programName);
     layout.nameHeight = metrics.height();
     layout.crop = exportCrop(s, layout.nameWidth);
     return layout;
 }
 
-QImage renderPictureBand(const State& s, const PictureLayout& layout, const QRect& band) {
+QImage renderPictureBand(const Editor& s, const PictureLayout& layout, const QRect& band) {
     const QRect crop = layout.crop.toRect().value_or(QRect());
     QImage image(band.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     const QRect onSurface = band.translated(crop.topLeft());
-    const QRect surface(0, 0, s.imageWidth, s.imageHeight);
+    const QRect surface(0, 0, s.session.layout.imageWidth, s.session.layout.imageHeight);
     const QRect painted = onSurface.intersected(surface);
     if (!painted.isEmpty()) {
         p.save();
@@ -43,7 +43,7 @@ QImage renderPictureBand(const State& s, const PictureLayout& layout, const QRec
         p.setPen(Qt::black);
         p.setBackgroundMode(Qt::OpaqueMode);
         p.setBackground(Qt::white);
-        p.drawText(name, Qt::AlignLeft | Qt::AlignTop, s.programName);
+        p.drawText(name, Qt::AlignLeft | Qt::AlignTop, s.session.programName);
     }
     return image;
 }
@@ -60,8 +60,9 @@ bool writeRows(const QImage& band, bool bottomUp, PictureEncoder& encoder) {
 }
 } // namespace
 
-PictureWrite writePictureBands(const State& s, const PictureLayout& layout, PictureEncoder& encoder,
-                               const PictureProgress& progress, qint64 bandBytes) {
+PictureWrite writePictureBands(const Editor& s, const PictureLayout& layout,
+                               PictureEncoder& encoder, const PictureProgress& progress,
+                               qint64 bandBytes) {
     const QRect crop = layout.crop.toRect().value_or(QRect());
     const int width = crop.width();
     const int height = crop.height();

@@ -4,7 +4,7 @@
 #include "PngEncoder.h"
 #include "SchemePainter.h"
 #include "files/FileNames.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/Tick.h"
 
 #include <QDir>
@@ -28,21 +28,22 @@ QString cannotSave(const QString& path, const QString& reason) {
 
 // The SVG: the same painting as the picture's, as shapes and text, at 96 dots per inch so
 // that texts are as large as in the bitmap.
-bool writeSvg(const State& s, const PictureLayout& layout, QIODevice& device) {
+bool writeSvg(const Editor& s, const PictureLayout& layout, QIODevice& device) {
     const QRect crop = *layout.crop.toRect();
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
     svg.setSize(crop.size());
     svg.setViewBox(QRect(QPoint(0, 0), crop.size()));
     svg.setResolution(96);
-    svg.setTitle(s.programName);
+    svg.setTitle(s.session.programName);
     QPainter p;
     if (!p.begin(&svg))
         return false;
     p.fillRect(QRect(QPoint(0, 0), crop.size()), Qt::white);
     p.save();
     p.translate(-crop.topLeft());
-    const QRect painted = crop.intersected(QRect(0, 0, s.imageWidth, s.imageHeight));
+    const QRect painted =
+        crop.intersected(QRect(0, 0, s.session.layout.imageWidth, s.session.layout.imageHeight));
     if (!painted.isEmpty())
         paintSchemeVectors(s, p, painted);
     p.restore();
@@ -51,7 +52,7 @@ bool writeSvg(const State& s, const PictureLayout& layout, QIODevice& device) {
     p.fillRect(name, Qt::white);
     p.setFont(layout.nameFont);
     p.setPen(Qt::black);
-    p.drawText(name, Qt::AlignLeft | Qt::AlignTop, s.programName);
+    p.drawText(name, Qt::AlignLeft | Qt::AlignTop, s.session.programName);
     return p.end();
 }
 } // namespace
@@ -67,7 +68,7 @@ std::optional<PictureFormat> pictureFormatOfName(const QString& path) {
     return std::nullopt;
 }
 
-QImage renderPicture(const State& s) {
+QImage renderPicture(const Editor& s) {
     const PictureLayout layout = pictureLayout(s);
     const auto crop = layout.crop.toRect();
     if (!crop)
@@ -75,7 +76,7 @@ QImage renderPicture(const State& s) {
     return renderPictureBand(s, layout, QRect(QPoint(0, 0), crop->size()));
 }
 
-QString pictureRefusal(const State& s, PictureFormat format, const QString& path) {
+QString pictureRefusal(const Editor& s, PictureFormat format, const QString& path) {
     const CropBox crop = pictureLayout(s).crop;
     const bool raster = format != PictureFormat::Svg;
     if (crop.toRect() && !(raster && BmpEncoder::fileSize(crop.width(), crop.height()) < 0))
@@ -87,8 +88,8 @@ QString pictureRefusal(const State& s, PictureFormat format, const QString& path
         .arg(QDir::toNativeSeparators(path));
 }
 
-PictureWrite writePicture(const State& s, const QString& path, PictureFormat format, QString* error,
-                          const PictureProgress& progress) {
+PictureWrite writePicture(const Editor& s, const QString& path, PictureFormat format,
+                          QString* error, const PictureProgress& progress) {
     const QString refusal = pictureRefusal(s, format, path);
     if (!refusal.isEmpty()) {
         if (error)
@@ -128,7 +129,7 @@ PictureWrite writePicture(const State& s, const QString& path, PictureFormat for
     return PictureWrite::Written;
 }
 
-void savePicture(State& s) {
+void savePicture(Editor& s) {
     if (s.document.usedCount() == 0) {
         s.prompts.message(Window::Main, kNoElements, Icon::Warning);
         return;
@@ -150,7 +151,7 @@ void savePicture(State& s) {
         return;
     }
 
-    const int selected = s.selectedIndex;
+    const int selected = s.session.selectedIndex;
     s.EnableSelectionCommands(false);
     const bool editorWasShowing = s.views.connectionsEditorShowing();
     if (editorWasShowing)
@@ -171,7 +172,7 @@ void savePicture(State& s) {
 
     // The selection and the editor come back also when the file could not be written.
     if (selected != -1) {
-        s.selectedIndex = selected;
+        s.session.selectedIndex = selected;
         s.EnableSelectionCommands(true);
     }
     if (editorWasShowing)

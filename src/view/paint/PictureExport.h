@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-class State;
+class Editor;
 
 enum class PictureFormat { Bmp, Png, Svg };
 
@@ -19,21 +19,21 @@ std::optional<PictureFormat> pictureFormatOfName(const QString& path);
 // The picture of the schematic, whole: the export crop of the surface, painted by the same
 // routine as the screen, without highlights, with the program's name in the lower right
 // corner. Only for pictures known to be small; files are written band by band.
-QImage renderPicture(const State& s);
+QImage renderPicture(const Editor& s);
 
 // Why the picture cannot be written to `path` in `format`, decided before anything is
 // painted or written: a picture whose 24-bit BMP would not fit the format's 32-bit sizes (the
 // PNG holds the same pixels and is refused alike), or whose sides do not fit an int. Empty
 // when it can be written.
-QString pictureRefusal(const State& s, PictureFormat format, const QString& path);
+QString pictureRefusal(const Editor& s, PictureFormat format, const QString& path);
 
 // Writes the picture: a 24-bit BMP or an RGB PNG painted band by band, or an SVG drawn with
 // vector shapes and text. The file appears only when it is complete. On failure `error` is
 // set to a message naming the file; a cancelled write leaves no file and no message.
-PictureWrite writePicture(const State& s, const QString& path, PictureFormat format, QString* error,
-                          const PictureProgress& progress = {});
+PictureWrite writePicture(const Editor& s, const QString& path, PictureFormat format,
+                          QString* error, const PictureProgress& progress = {});
 
 // "Сохранить схему как картинку".
-void savePicture(State& s);
+void savePicture(Editor& s);
 
 } // namespace korvane

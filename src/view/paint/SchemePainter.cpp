@@ -4,7 +4,7 @@
 #include "PixelCanvas.h"
 #include "ShapeSprites.h"
 #include "model/Kinds.h"
-#include "model/State.h"
+#include "session/Editor.h"
 #include "view/WirePlan.h"
 
 #include <QGuiApplication>
@@ -246,7 +246,7 @@ struct RoutedWires {
     std::array<ElementKind, kMaxElements> kinds{};
     BoxGrid wireGrid; // tagged by wire
 
-    explicit RoutedWires(const State& s) {
+    explicit RoutedWires(const Editor& s) {
         WirePlan plan(s);
         for (int i = 0; i < kMaxElements; ++i) {
             first[i] = static_cast<int>(lines.size());
@@ -276,7 +276,7 @@ struct RoutedWires {
 
     // The grid over the parts of every used slot's shape as `sprites` measure its texts
     // (outline sides, ellipses, texts), tagged by slot; `font` names those sprites.
-    const BoxGrid& shapeGrid(const State& s, const ShapeSprites& sprites, std::uint64_t font) {
+    const BoxGrid& shapeGrid(const Editor& s, const ShapeSprites& sprites, std::uint64_t font) {
         if (shapeGrid_ && shapeFont_ == font)
             return *shapeGrid_;
         shapeGrid_ = std::make_unique<BoxGrid>();
@@ -345,7 +345,7 @@ struct Nearby {
 // Paints the scene's clip; `routed`, when given, holds the wires of this table. Painting
 // starts at slot `from`: the slots below it and the background are left as they are, which
 // is right only where a shape of slot `from` covers the whole clip.
-void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWires* routed,
+void paintElements(const Editor& s, Scene& sc, bool editorShowing, const RoutedWires* routed,
                    Nearby nearby = {}, int from = 0) {
     if (from == 0)
         fill(sc, sc.clip.left(), sc.clip.top(), sc.clip.right(), sc.clip.bottom(), kWhite);
@@ -355,11 +355,11 @@ void paintElements(const State& s, Scene& sc, bool editorShowing, const RoutedWi
     WireBatch batch(sc);
     const auto paintSlot = [&](int i, bool shape, auto&& eachWire) {
         const elProp& e = s.elements[i];
-        const bool edited = editorShowing && i == s.connectionsHighlight;
+        const bool edited = editorShowing && i == s.session.connectionsHighlight;
         QRgb colour = kBlack;
         if (edited)
             colour = kGreen;
-        else if (!editorShowing && i == s.selectedIndex)
+        else if (!editorShowing && i == s.session.selectedIndex)
             colour = kTeal;
         if (shape)
             drawShape(sc, e, routed ? routed->kinds[i] : plan->kind(i), colour);
@@ -459,7 +459,7 @@ struct Reuse {
 
 // The cell of the level text that the used input or output point `slot` shows: opaque, it
 // hides everything drawn before it. Null for any other slot or far beyond any view.
-QRect shownLevelCell(const State& s, const RoutedWires& routed, const ShapeSprites& sprites,
+QRect shownLevelCell(const Editor& s, const RoutedWires& routed, const ShapeSprites& sprites,
                      int slot) {
     const ElementKind kind = routed.kinds[slot];
     if (kind != ElementKind::Input && kind != ElementKind::Output)
@@ -479,7 +479,7 @@ QRect shownLevelCell(const State& s, const RoutedWires& routed, const ShapeSprit
 // and on the painter alike.
 class PiecePainter {
 public:
-    PiecePainter(const State& s, QImage& image, QPoint origin, QPainter& painter,
+    PiecePainter(const Editor& s, QImage& image, QPoint origin, QPainter& painter,
                  bool editorShowing, ShapeSprites& sprites, RoutedWires* routed,
                  std::uint64_t spritesSerial)
         : s_(s), image_(image), origin_(origin), painter_(painter), editorShowing_(editorShowing),
@@ -549,7 +549,7 @@ private:
         painter_.restore();
     }
 
-    const State& s_;
+    const Editor& s_;
     QImage& image_;
     QPoint origin_;
     QPainter& painter_;
@@ -561,7 +561,7 @@ private:
 
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
 // pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
-void paintInto(const State& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
+void paintInto(const Editor& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
                bool editorShowing, const QFont& font, Reuse reuse) {
     SpriteCache local;
     SpriteCache& cache = reuse.sprites ? *reuse.sprites : local;
@@ -622,11 +622,11 @@ QFont schemeFont(double scale) {
     return f;
 }
 
-void paintSchemeVectors(const State& s, QPainter& p, const QRect& target) {
+void paintSchemeVectors(const Editor& s, QPainter& p, const QRect& target) {
     if (target.isEmpty())
         return;
     const QImage metricsDevice(1, 1, QImage::Format_RGB32); // the resolution of a picture
-    ShapeSprites sprites(pictureFont(schemeFont(s.scale)), metricsDevice);
+    ShapeSprites sprites(pictureFont(schemeFont(s.session.scale)), metricsDevice);
     p.save();
     p.setClipRect(target, Qt::IntersectClip);
     p.setBackgroundMode(Qt::TransparentMode);
@@ -642,7 +642,7 @@ QFont pictureFont(QFont font) {
 }
 
 namespace {
-void paintWithFont(const State& s, QPainter& p, const QRect& target, bool editorShowing,
+void paintWithFont(const Editor& s, QPainter& p, const QRect& target, bool editorShowing,
                    const QFont& font, Reuse reuse = {}) {
     if (target.isEmpty())
         return;
@@ -669,12 +669,12 @@ void paintWithFont(const State& s, QPainter& p, const QRect& target, bool editor
 }
 } // namespace
 
-void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing) {
-    paintWithFont(s, p, target, editorShowing, schemeFont(s.scale));
+void paintScheme(const Editor& s, QPainter& p, const QRect& target, bool editorShowing) {
+    paintWithFont(s, p, target, editorShowing, schemeFont(s.session.scale));
 }
 
-void paintPicture(const State& s, QPainter& p, const QRect& target) {
-    paintWithFont(s, p, target, false, pictureFont(schemeFont(s.scale)));
+void paintPicture(const Editor& s, QPainter& p, const QRect& target) {
+    paintWithFont(s, p, target, false, pictureFont(schemeFont(s.session.scale)));
 }
 
 namespace {
@@ -693,7 +693,7 @@ public:
 
     // Copies back the boxes inside `region` whose picture at their present level is known;
     // returns them.
-    std::vector<QRect> copyBack(const State& s, const Look& look, const SchemeView& view,
+    std::vector<QRect> copyBack(const Editor& s, const Look& look, const SchemeView& view,
                                 const QRegion& region, QImage& image, QPoint origin) {
         if (!(look == look_))
             rebuild(s, look, view);
@@ -716,7 +716,7 @@ public:
         return copied;
     }
     // Keeps the boxes copyBack found without a picture, now that they are painted.
-    void take(const State& s, const QImage& image, QPoint origin) {
+    void take(const Editor& s, const QImage& image, QPoint origin) {
         const int ratio = wholeRatio(image.devicePixelRatio());
         for (Cell* cell : toTake_) {
             const QRect inImage((cell->box.topLeft() - origin) * ratio, cell->box.size() * ratio);
@@ -733,7 +733,7 @@ private:
         std::array<QImage, 2> pictures;
     };
 
-    void rebuild(const State& s, const Look& look, const SchemeView& view) {
+    void rebuild(const Editor& s, const Look& look, const SchemeView& view) {
         look_ = look;
         cells_.clear();
         std::vector<Cell> all;
@@ -769,16 +769,16 @@ struct SchemeView::Cache {
 SchemeView::SchemeView() : cache_(std::make_unique<Cache>()) {}
 SchemeView::~SchemeView() = default;
 
-void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool editorShowing) {
+void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool editorShowing) {
     Cache& c = *cache_;
     const std::uint64_t elements = s.document.drawingGeneration();
-    const bool straight = s.connectionStyle == 1;
+    const bool straight = s.session.connectionStyle == 1;
     if (!c.routed || c.elements != elements || c.straight != straight) {
         c.routed = std::make_unique<RoutedWires>(s);
         c.elements = elements;
         c.straight = straight;
     }
-    const QFont font = schemeFont(s.scale);
+    const QFont font = schemeFont(s.session.scale);
     // Level texts painted before are copied back; the rest of the region is painted.
     QPoint origin;
     QImage* image = directImage(p, &origin);
@@ -788,8 +788,8 @@ void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool 
     if (image) {
         const LevelPictures::Look look{elements,
                                        c.sprites.serial(),
-                                       editorShowing ? -1 : s.selectedIndex,
-                                       editorShowing ? s.connectionsHighlight : -1,
+                                       editorShowing ? -1 : s.session.selectedIndex,
+                                       editorShowing ? s.session.connectionsHighlight : -1,
                                        straight,
                                        image->format()};
         copied = c.levels.copyBack(s, look, *this, region, *image, origin);
@@ -804,8 +804,8 @@ void SchemeView::paint(const State& s, QPainter& p, const QRegion& region, bool 
         c.levels.take(s, *image, origin);
 }
 
-QRect SchemeView::levelCell(const State& s, int slot) const {
-    const ShapeSprites* sprites = cache_->sprites.last(schemeFont(s.scale));
+QRect SchemeView::levelCell(const Editor& s, int slot) const {
+    const ShapeSprites* sprites = cache_->sprites.last(schemeFont(s.session.scale));
     if (sprites == nullptr || slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
         return {};
     const elProp& e = s.elements[slot];

@@ -9,23 +9,23 @@ class QPainter;
 
 namespace korvane {
 
-class State;
+class Editor;
 
 // Paints the part `target` (image pixels) of the schematic: white background, every used
 // element in slot order with its wires. The painter's origin is image pixel (0, 0).
 // `editorShowing` selects the connections editor's green/olive highlight over the teal
 // selection. Only the target is painted, so the schematic's full extent is never allocated.
-void paintScheme(const State& s, QPainter& p, const QRect& target, bool editorShowing);
+void paintScheme(const Editor& s, QPainter& p, const QRect& target, bool editorShowing);
 
 // The same painting for a picture: no connections editor highlight, and texts in
 // pictureFont(), so that the picture does not depend on the screen it is made on.
-void paintPicture(const State& s, QPainter& p, const QRect& target);
+void paintPicture(const Editor& s, QPainter& p, const QRect& target);
 
 // The same painting with QPainter's shapes only (rectangles, ellipses, lines and text), for a
 // vector device such as an SVG generator, without highlights, texts in pictureFont(). The device's
 // resolution should be that of a picture (96 dots per inch) for the texts to take the picture's
 // size.
-void paintSchemeVectors(const State& s, QPainter& p, const QRect& target);
+void paintSchemeVectors(const Editor& s, QPainter& p, const QRect& target);
 
 // The schematic as a view paints it again and again: the same painting as paintScheme, which
 // keeps the routes of the wires and the pictures of texts and shapes between paintings for as
@@ -38,11 +38,11 @@ public:
     SchemeView& operator=(const SchemeView&) = delete;
 
     // Paints each rectangle of `region` as paintScheme does.
-    void paint(const State& s, QPainter& p, const QRegion& region, bool editorShowing);
+    void paint(const Editor& s, QPainter& p, const QRegion& region, bool editorShowing);
     // The box that holds the level text of the used input or output point `slot`, whichever
     // level it shows, as the last painting measured its font. Null when that painting was in
     // another font, or for any other slot.
-    QRect levelCell(const State& s, int slot) const;
+    QRect levelCell(const Editor& s, int slot) const;
 
 private:
     struct Cache;
