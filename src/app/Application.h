@@ -7,8 +7,8 @@
 
 namespace korvane {
 
-// Start-up: the document, the session, and the six windows, created in order, each window's global
-// pointer set before that window's constructor runs.
+// Start-up: owns the document (on the heap) and the session, and creates the six windows in
+// order, each window's global pointer set before that window's constructor runs.
 class Application {
 public:
     explicit Application(const Seam& seam);
