@@ -81,7 +81,6 @@ TForm1::TForm1(Editor& state) : state_(state) {
     state_.session.gateWidth = 25;
     state_.session.gateHeight = 40;
     state_.session.scale = 1.0;
-    state_.session.programName = QStringLiteral("Korvane");
     state_.setCaption(state_.session.programName);
     setWindowTitle(state_.session.programName);
 
@@ -151,10 +150,12 @@ QAction* TForm1::menuItem(const QString& name) const {
 }
 
 void TForm1::applyLayout() {
-    ScrollBox1->setGeometry(0, 0, state_.session.layout.scrollBoxWidth, state_.session.layout.scrollBoxHeight);
+    ScrollBox1->setGeometry(0, 0, state_.session.layout.scrollBoxWidth,
+                            state_.session.layout.scrollBoxHeight);
     scrollContents_->resize(state_.session.layout.imageLeft + state_.session.layout.imageWidth,
                             state_.session.layout.imageTop + state_.session.layout.imageHeight);
-    Image1->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop, state_.session.layout.imageWidth, state_.session.layout.imageHeight);
+    Image1->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop,
+                        state_.session.layout.imageWidth, state_.session.layout.imageHeight);
     Label1->setGeometry(8, state_.session.layout.labelTop, state_.session.layout.labelWidth, 13);
 }
 

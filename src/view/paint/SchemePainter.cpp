@@ -561,8 +561,8 @@ private:
 
 // Paints into `image`, whose top-left pixel shows schematic pixel `origin` and whose device
 // pixel ratio is a whole number; `painter` is active on it and maps schematic pixels to it.
-void paintInto(const Editor& s, QImage& image, QPoint origin, QPainter& painter, const QRect& target,
-               bool editorShowing, const QFont& font, Reuse reuse) {
+void paintInto(const Editor& s, QImage& image, QPoint origin, QPainter& painter,
+               const QRect& target, bool editorShowing, const QFont& font, Reuse reuse) {
     SpriteCache local;
     SpriteCache& cache = reuse.sprites ? *reuse.sprites : local;
     ShapeSprites& sprites = cache.get(font, image);
