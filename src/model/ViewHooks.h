@@ -44,7 +44,7 @@ public:
     virtual void selectionCommandsChanged(bool /*enabled*/) {}
     // The main window's caption changes.
     virtual void setCaption(const QString& /*caption*/) {}
-    // Scroll box, image or label sizes changed (see Editor).
+    // Scroll box, image or label sizes changed (the session's window layout).
     virtual void layoutChanged() {}
     // The connections editor rebuilds its lists.
     virtual void refreshConnections() {}
