@@ -23,15 +23,15 @@ namespace {
 struct Editor {
     fuzz::SilentUi ui;
     StandaloneEditor s{ui};
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     int paints = 0;
 
     Editor(int zoomSteps, bool ring) {
         buildWorstCaseScheme(s);
         if (ring)
             addTogglingRing(s);
-        window = std::make_unique<TForm1>(s);
-        window->drawEngine()->stop(); // the benchmark ticks
+        window = std::make_unique<MainWindow>(s);
+        window->drawTimer()->stop(); // the benchmark ticks
         window->show();
         for (int n = 0; n < zoomSteps; ++n)
             StepScale(s, true);

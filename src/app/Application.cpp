@@ -1,14 +1,9 @@
 #include "Application.h"
 
-#include "Forms.h"
 #include "MainWindow.h"
 #include "StartArguments.h"
-#include "dialogs/About.h"
-#include "dialogs/ConnectionsForm.h"
-#include "dialogs/PropForm.h"
-#include "dialogs/RenameForm.h"
-#include "dialogs/WizardForm.h"
 #include "files/DocumentCommands.h"
+#include "platform/qt/MainWindowUser.h"
 #include "platform/qt/QtPlatformServices.h"
 #include "platform/qt/QtPrompts.h"
 #include "platform/qt/QtViewHooks.h"
@@ -29,31 +24,24 @@ static void initKorvaneResources() {
 
 namespace korvane {
 
-TForm1* Form1 = nullptr;
-TForm2* Form2 = nullptr;
-TForm3* Form3 = nullptr;
-TForm4* Form4 = nullptr;
-TForm5* Form5 = nullptr;
-TForm6* Form6 = nullptr;
-
-Application::Application(const Seam& seam) : editor(*document_, session_, seam) {
+Application::Application(const Seam& seam) : editor(*document_, session_, seam), seam_(seam) {
     initKorvaneResources();
-    Form1 = new TForm1(editor);
-    Form2 = new TForm2(editor, Form1);
-    Form3 = new TForm3(editor, Form1);
-    Form4 = new TForm4(editor, Form1);
-    Form5 = new TForm5(editor, Form1);
-    Form6 = new TForm6(editor, Form1);
+    window_ = std::make_unique<MainWindow>(editor);
+    handWindowToSeam(window_.get());
 }
 
 Application::~Application() {
-    delete Form1; // owns the five dialogs
-    Form1 = nullptr;
-    Form2 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
+    handWindowToSeam(nullptr); // the window goes first
+    window_.reset();
+}
+
+void Application::handWindowToSeam(MainWindow* window) {
+    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.prompts))
+        user->attach(window);
+    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.platform))
+        user->attach(window);
+    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.views))
+        user->attach(window);
 }
 
 void installRussianTranslation() {
@@ -101,11 +89,12 @@ int runKorvane(int argc, char** argv) {
     QtPlatformServices platform;
     QtViewHooks views;
     Application korvane(Seam{prompts, platform, views});
-    Form1->show();
+    MainWindow* window = korvane.mainWindow();
+    window->show();
     if (!start.file.isEmpty()) {
         // Opened once the window is up, so that its questions and messages appear over it.
         QTimer::singleShot(
-            0, Form1, [&korvane, file = start.file] { openDocumentFile(korvane.editor, file); });
+            0, window, [&korvane, file = start.file] { openDocumentFile(korvane.editor, file); });
     }
     return app.exec();
 }

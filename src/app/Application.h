@@ -7,8 +7,10 @@
 
 namespace korvane {
 
-// Start-up: owns the document (on the heap) and the session, and creates the six windows in
-// order, each window's global pointer set before that window's constructor runs.
+class MainWindow;
+
+// Start-up: owns the document (on the heap), the session and the main window with its five
+// dialogs; the Qt sides of the seam are handed the window once it exists.
 class Application {
 public:
     explicit Application(const Seam& seam);
@@ -22,6 +24,14 @@ private:
 
 public:
     Editor editor;
+
+    MainWindow* mainWindow() const { return window_.get(); }
+
+private:
+    void handWindowToSeam(MainWindow* window);
+
+    Seam seam_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 // Loads Qt's Russian translation whatever the system locale.

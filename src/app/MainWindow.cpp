@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 
 #include "Commands.h"
-#include "Forms.h"
 #include "OuterGeometry.h"
 #include "SchemeImage.h"
 #include "ShortcutMenu.h"
-#include "dialogs/About.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ConnectionsEditor.h"
+#include "dialogs/ElementWizard.h"
+#include "dialogs/PropertiesDialog.h"
+#include "dialogs/RenameDialog.h"
 #include "files/DocumentCommands.h"
 #include "files/Settings.h"
 #include "session/Editor.h"
@@ -32,42 +35,41 @@ constexpr int kClientWidth = 708;
 constexpr int kClientHeight = 613;
 } // namespace
 
-TForm1::TForm1(Editor& state) : state_(state) {
-    Form1 = this; // the constructor already reaches the window through its global
+MainWindow::MainWindow(Editor& state) : state_(state) {
     setObjectName(QStringLiteral("Form1"));
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Form1Client"));
     setCentralWidget(central);
 
-    ScrollBox1 = new QScrollArea(central);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setBackgroundRole(QPalette::Window);
+    scrollBox_ = new QScrollArea(central);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox_->setWidgetResizable(false);
+    scrollBox_->setBackgroundRole(QPalette::Window);
     scrollContents_ = new QWidget;
     scrollContents_->setObjectName(QStringLiteral("ScrollBox1Contents"));
-    Image1 = new SchemeImage(state_, scrollContents_);
-    ScrollBox1->setWidget(scrollContents_);
-    ScrollBox1->viewport()->installEventFilter(this); // Ctrl+wheel zooms instead of scrolling
+    image_ = new SchemeImage(state_, scrollContents_);
+    scrollBox_->setWidget(scrollContents_);
+    scrollBox_->viewport()->installEventFilter(this); // Ctrl+wheel zooms instead of scrolling
 
-    Label1 = new QLabel(central);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setText(QStringLiteral("© Pelmora, 2024–2026"));
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setToolTip(QStringLiteral("Открыть сайт"));
-    Label1->installEventFilter(this); // a click anywhere on the label opens the site
+    linkLabel_ = new QLabel(central);
+    linkLabel_->setObjectName(QStringLiteral("Label1"));
+    linkLabel_->setText(QStringLiteral("© Pelmora, 2024–2026"));
+    linkLabel_->setAlignment(Qt::AlignCenter);
+    linkLabel_->setCursor(Qt::PointingHandCursor);
+    linkLabel_->setToolTip(QStringLiteral("Открыть сайт"));
+    linkLabel_->installEventFilter(this); // a click anywhere on the label opens the site
 
-    DrawEngine = new QTimer(this);
-    DrawEngine->setObjectName(QStringLiteral("DrawEngine"));
-    DrawEngine->setInterval(50);
-    connect(DrawEngine, &QTimer::timeout, this, &TForm1::tick);
-    DrawEngine->start();
+    drawTimer_ = new QTimer(this);
+    drawTimer_->setObjectName(QStringLiteral("DrawEngine"));
+    drawTimer_->setInterval(50);
+    connect(drawTimer_, &QTimer::timeout, this, &MainWindow::tick);
+    drawTimer_->start();
 
-    ShowInfo = new QTimer(this);
-    ShowInfo->setObjectName(QStringLiteral("ShowInfo"));
-    ShowInfo->setInterval(500);
-    connect(ShowInfo, &QTimer::timeout, this, &TForm1::showBalloon);
-    ShowInfo->start();
+    hoverTimer_ = new QTimer(this);
+    hoverTimer_->setObjectName(QStringLiteral("ShowInfo"));
+    hoverTimer_->setInterval(500);
+    connect(hoverTimer_, &QTimer::timeout, this, &MainWindow::showBalloon);
+    hoverTimer_->start();
 
     outer_ = new OuterGeometry(this);
     buildMenu();
@@ -76,6 +78,7 @@ TForm1::TForm1(Editor& state) : state_(state) {
 
     state_.session.drag.grabOffset = QPoint(0, 0);
     state_.EnableSelectionCommands(false);
+    setSelectionCommandsEnabled(false);
     state_.session.pointWidth = 25;
     state_.session.pointHeight = 25;
     state_.session.gateWidth = 25;
@@ -85,9 +88,16 @@ TForm1::TForm1(Editor& state) : state_(state) {
     setWindowTitle(state_.session.programName);
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+    // The dialogs, created once in this order and owned by the window.
+    renameDialog_ = new RenameDialog(state_, this);
+    propertiesDialog_ = new PropertiesDialog(state_, this);
+    wizard_ = new ElementWizard(state_, this);
+    connectionsEditor_ = new ConnectionsEditor(state_, this);
+    aboutBox_ = new AboutBox(state_, this);
 }
 
-void TForm1::buildMenu() {
+void MainWindow::buildMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     styleGroup_ = new QActionGroup(this); // the exclusive check marks of the wiring styles
@@ -98,7 +108,7 @@ void TForm1::buildMenu() {
     }
 }
 
-void TForm1::fillMenu(QMenu* menu, const MenuEntry& layout) {
+void MainWindow::fillMenu(QMenu* menu, const MenuEntry& layout) {
     menu->setObjectName(QString::fromUtf8(layout.name));
     menu->menuAction()->setObjectName(QString::fromUtf8(layout.name));
     for (const MenuEntry& entry : layout.entries) {
@@ -123,7 +133,7 @@ void TForm1::fillMenu(QMenu* menu, const MenuEntry& layout) {
     }
 }
 
-QAction* TForm1::addCommand(const Command& command) {
+QAction* MainWindow::addCommand(const Command& command) {
     auto* a = new QAction(QString::fromUtf8(command.caption), this);
     a->setObjectName(QString::fromUtf8(command.objectName));
     QList<QKeySequence> keys;
@@ -145,47 +155,48 @@ QAction* TForm1::addCommand(const Command& command) {
     return a;
 }
 
-QAction* TForm1::menuItem(const QString& name) const {
+QAction* MainWindow::menuItem(const QString& name) const {
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
-void TForm1::applyLayout() {
-    ScrollBox1->setGeometry(0, 0, state_.session.layout.scrollBoxWidth,
+void MainWindow::applyLayout() {
+    scrollBox_->setGeometry(0, 0, state_.session.layout.scrollBoxWidth,
                             state_.session.layout.scrollBoxHeight);
     scrollContents_->resize(state_.session.layout.imageLeft + state_.session.layout.imageWidth,
                             state_.session.layout.imageTop + state_.session.layout.imageHeight);
-    Image1->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop,
+    image_->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop,
                         state_.session.layout.imageWidth, state_.session.layout.imageHeight);
-    Label1->setGeometry(8, state_.session.layout.labelTop, state_.session.layout.labelWidth, 13);
+    linkLabel_->setGeometry(8, state_.session.layout.labelTop, state_.session.layout.labelWidth,
+                            13);
 }
 
-QSize TForm1::clientSize() const {
+QSize MainWindow::clientSize() const {
     if (isVisible())
         return centralWidget()->size();
     // Not laid out yet: the menu bar takes the top of the window.
     return size() - QSize(0, menuBar()->sizeHint().height());
 }
 
-QRect TForm1::outerGeometry() const {
+QRect MainWindow::outerGeometry() const {
     return outer_->current();
 }
 
-void TForm1::setOuterGeometry(const QRect& frame) {
+void MainWindow::setOuterGeometry(const QRect& frame) {
     outer_->request(frame);
 }
 
-QPoint TForm1::pointOnImage(QPoint global) const {
+QPoint MainWindow::pointOnImage(QPoint global) const {
     // The contents lie at the viewport's origin when not scrolled.
-    return ScrollBox1->viewport()->mapFromGlobal(global) - Image1->pos();
+    return scrollBox_->viewport()->mapFromGlobal(global) - image_->pos();
 }
 
-void TForm1::setSelectionCommandsEnabled(bool enabled) {
+void MainWindow::setSelectionCommandsEnabled(bool enabled) {
     for (const Command& c : commandTable())
         if (c.needsSelection() && *c.objectName)
             menuItem(QString::fromUtf8(c.objectName))->setEnabled(enabled);
 }
 
-void TForm1::setConnectionStyleChecks(int style) {
+void MainWindow::setConnectionStyleChecks(int style) {
     // Straight wires are style 1; every other value draws (and checks) the schematic style.
     const int checkedTag = style == 1 ? 1 : 2;
     for (QAction* a : styleGroup_->actions())
@@ -193,7 +204,7 @@ void TForm1::setConnectionStyleChecks(int style) {
             a->setChecked(true);
 }
 
-void TForm1::popupContextMenu(int slot, QPoint screenPos) {
+void MainWindow::popupContextMenu(int slot, QPoint screenPos) {
     ShortcutMenu pm(this);
     pm.setObjectName(QStringLiteral("pmElements"));
     for (const MenuItemSpec& item : contextMenuItems(state_, slot)) {
@@ -213,21 +224,21 @@ void TForm1::popupContextMenu(int slot, QPoint screenPos) {
         runContextItem(state_, chosen->data().toInt());
 }
 
-void TForm1::openHomePage() {
+void MainWindow::openHomePage() {
     state_.platform.openUrl(homePageUrl());
 }
 
-void TForm1::tick() {
+void MainWindow::tick() {
     simulationTick(state_, netlist_);
-    Image1->showChanges();
+    image_->showChanges();
 }
 
-void TForm1::showBalloon() {
+void MainWindow::showBalloon() {
     showHoverBalloon(state_);
 }
 
 // --- Window events ---
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_)
         return;
@@ -239,7 +250,7 @@ void TForm1::showEvent(QShowEvent* event) {
     setConnectionStyleChecks(state_.session.connectionStyle);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     const bool mayClose = mayCloseDocument(state_);
     writeSettingsAtClose(state_); // also when the close was cancelled
     if (mayClose)
@@ -248,13 +259,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layoutWindow(state_);
     applyLayout();
 }
 
-bool TForm1::wheelZoom(QWheelEvent* event) {
+bool MainWindow::wheelZoom(QWheelEvent* event) {
     // The Control key is read from the event, so a key release the window missed cannot leave
     // the wheel zooming.
     state_.session.ctrlDown = event->modifiers().testFlag(Qt::ControlModifier);
@@ -268,33 +279,33 @@ bool TForm1::wheelZoom(QWheelEvent* event) {
         mouseWheelUp(state_);
     for (; wheelZoomDelta_ <= -kNotch; wheelZoomDelta_ += kNotch)
         mouseWheelDown(state_);
-    Image1->showChanges();
+    image_->showChanges();
     return true;
 }
 
-void TForm1::wheelEvent(QWheelEvent* event) {
+void MainWindow::wheelEvent(QWheelEvent* event) {
     if (wheelZoom(event))
         event->accept();
     else
         QMainWindow::wheelEvent(event);
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control)
         state_.session.ctrlDown = true;
     QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Control)
         state_.session.ctrlDown = false;
     QMainWindow::keyReleaseEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBox_->viewport() && event->type() == QEvent::Wheel)
         return wheelZoom(static_cast<QWheelEvent*>(event));
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == linkLabel_ && event->type() == QEvent::MouseButtonRelease) {
         openHomePage();
         return true;
     }

@@ -17,24 +17,35 @@ namespace korvane {
 class Editor;
 class SchemeImage;
 class OuterGeometry;
+class RenameDialog;
+class PropertiesDialog;
+class ElementWizard;
+class ConnectionsEditor;
+class AboutBox;
 struct Command;
 struct MenuEntry;
 
 // The main window: the scroll box with the drawing surface, the link label, the two timers
 // and the main menu. Its handlers hand every command to the core.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Editor& state);
+    explicit MainWindow(Editor& state);
 
     Editor& state() { return state_; }
     // The main menu item with this component name (N6, N22, Удалить, ...).
     QAction* menuItem(const QString& name) const;
-    QScrollArea* scrollBox() const { return ScrollBox1; }
-    SchemeImage* image() const { return Image1; }
-    QLabel* linkLabel() const { return Label1; }
-    QTimer* drawEngine() const { return DrawEngine; }
-    QTimer* showInfo() const { return ShowInfo; }
+    QScrollArea* scrollBox() const { return scrollBox_; }
+    SchemeImage* image() const { return image_; }
+    QLabel* linkLabel() const { return linkLabel_; }
+    QTimer* drawTimer() const { return drawTimer_; }
+    QTimer* hoverTimer() const { return hoverTimer_; }
+    // The window's dialogs, created with it and shown on demand.
+    RenameDialog* renameDialog() const { return renameDialog_; }
+    PropertiesDialog* propertiesDialog() const { return propertiesDialog_; }
+    ElementWizard* wizard() const { return wizard_; }
+    ConnectionsEditor* connectionsEditor() const { return connectionsEditor_; }
+    AboutBox* aboutBox() const { return aboutBox_; }
 
     // Applies the sizes layoutWindow keeps in the state.
     void applyLayout();
@@ -43,7 +54,7 @@ public:
     // The window's outer rectangle, frame included, as it is (or is about to be) on screen.
     QRect outerGeometry() const;
     void setOuterGeometry(const QRect& frame);
-    // A screen point relative to Image1's top-left corner as it lies when not scrolled.
+    // A screen point relative to image_'s top-left corner as it lies when not scrolled.
     QPoint pointOnImage(QPoint global) const;
     // True while the window's first show event reads the settings (it is not on screen yet).
     bool isInFirstShow() const { return inFirstShow_; }
@@ -81,14 +92,19 @@ private:
 
     Editor& state_;
     NetlistCache netlist_; // the evaluation's compiled table, kept from tick to tick
-    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* scrollBox_ = nullptr;
     QWidget* scrollContents_ = nullptr;
-    SchemeImage* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QTimer* DrawEngine = nullptr;
-    QTimer* ShowInfo = nullptr;
+    SchemeImage* image_ = nullptr;
+    QLabel* linkLabel_ = nullptr;
+    QTimer* drawTimer_ = nullptr;
+    QTimer* hoverTimer_ = nullptr;
     OuterGeometry* outer_ = nullptr;
     QActionGroup* styleGroup_ = nullptr;
+    RenameDialog* renameDialog_ = nullptr;
+    PropertiesDialog* propertiesDialog_ = nullptr;
+    ElementWizard* wizard_ = nullptr;
+    ConnectionsEditor* connectionsEditor_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
     bool shownOnce_ = false;
     bool inFirstShow_ = false;
     int wheelZoomDelta_ = 0; // wheel turn not yet worth a whole notch

@@ -34,7 +34,7 @@ void deleteElement(Editor& s, int slot) {
 void renameElement(Editor& s, int slot) {
     if (!s.document.isUsedSlot(slot))
         return;
-    s.views.runRenameDialog(s.elements[slot].name);
+    s.views.runRenameDialog(slot);
     s.RefreshConnections();
 }
 

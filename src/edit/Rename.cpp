@@ -20,8 +20,8 @@ QString trimmed(const QString& text) {
 }
 } // namespace
 
-bool confirmRename(Editor& s, int renameIndex, const QString& typed) {
-    if (renameIndex < 0 || renameIndex >= kMaxElements)
+bool confirmRename(Editor& s, int slot, const QString& typed) {
+    if (slot < 0 || slot >= kMaxElements)
         return true;
     const QString name = trimmed(typed);
     if (name.isEmpty()) {
@@ -30,13 +30,13 @@ bool confirmRename(Editor& s, int renameIndex, const QString& typed) {
     }
     // Names still held by free slots count as taken.
     for (int i = 0; i < kMaxElements; ++i) {
-        if (i != renameIndex && s.elements[i].name == name) {
+        if (i != slot && s.elements[i].name == name) {
             s.prompts.message(Window::Rename, QStringLiteral("Уже есть такое имя!"), Icon::Warning);
             return false;
         }
     }
-    s.history.push(RenameRecord{renameIndex, s.elements[renameIndex].name, name});
-    s.document.edit(renameIndex).name = name;
+    s.history.push(RenameRecord{slot, s.elements[slot].name, name});
+    s.document.edit(slot).name = name;
     return true;
 }
 

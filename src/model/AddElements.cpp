@@ -71,11 +71,10 @@ int repeatLastAdded(Editor& s) {
 }
 
 int addFromWizard(Editor& s) {
-    elProp& w = s.session.wizardElement;
-    w.type.clear();
-    s.views.runWizard();
-    if (w.type.isEmpty())
+    std::optional<elProp> chosen = s.views.runWizard();
+    if (!chosen || chosen->type.isEmpty()) // cancelled
         return -1;
+    elProp& w = *chosen;
     w.name = w.name + QString::number(s.document.nextNameNumber(w.name));
     s.sizeAndPlaceAtPointer(w);
     w.used = true;

@@ -15,7 +15,7 @@ int addElement(Editor& s, AddKind kind);
 // "Последний добавленный": repeats lastAdded. Returns the slot or -1.
 int repeatLastAdded(Editor& s);
 
-// "Мастер подготовки": runs the wizard and adds the element recorded in wizardElement.
+// "Мастер подготовки": runs the wizard and adds the element it returns.
 // Returns the slot or -1.
 int addFromWizard(Editor& s);
 

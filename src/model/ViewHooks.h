@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElProp.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -67,10 +69,12 @@ public:
     virtual void hideConnectionsEditor() {}
     virtual bool connectionsEditorShowing() { return false; }
     // Modal dialogs.
-    virtual void runRenameDialog(const QString& /*name*/) {}
+    // The rename dialog for the element in `slot`; it renames and records the change itself.
+    virtual void runRenameDialog(int /*slot*/) {}
     virtual void showProperties(int /*slot*/) {}
-    // Runs the element wizard; on OK it has recorded the choice in wizardElement.
-    virtual void runWizard() {}
+    // Runs the element wizard: on OK the chosen element's kind, name prefix, input count,
+    // output flag and negation; nullopt when cancelled.
+    virtual std::optional<elProp> runWizard() { return std::nullopt; }
     virtual void showAbout() {}
 };
 

@@ -74,8 +74,6 @@ public:
     int gateHeight = 40;
 
     elProp lastAdded; // the element the last add command placed
-    // The wizard's element, handed to the add command.
-    elProp wizardElement;
     // The connections editor's element and the element it highlights.
     int connectionsElement = 0;
     int connectionsHighlight = 0;

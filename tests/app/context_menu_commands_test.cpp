@@ -107,7 +107,7 @@ TEST_F(ContextMenu, ElementCommandsActOnTheRightClickedElementNotTheSelection) {
     EXPECT_EQ(ui.editorShows, 1);
 
     runContextItem(s, 5); // Переименовать
-    EXPECT_EQ(ui.renameRequests, std::vector<QString>{"OrElement1"});
+    EXPECT_EQ(ui.renameRequests, std::vector<int>{gate});
     EXPECT_EQ(ui.refreshCount, refreshes + 2); // after the dialog closes
 
     runContextItem(s, 7); // Свойства
@@ -169,11 +169,13 @@ TEST_F(ContextMenu, EmptySpaceTagsRunTheAddCommands) {
 
 TEST_F(ContextMenu, WizardTagRunsTheWizard) {
     ui.wizard = [this] {
-        s.session.wizardElement.type = XorType;
-        s.session.wizardElement.name = XorPrefix;
-        s.session.wizardElement.inputCount = 5;
-        s.session.wizardElement.hasOutput = true;
-        s.session.wizardElement.inverted = false;
+        elProp w;
+        w.type = XorType;
+        w.name = XorPrefix;
+        w.inputCount = 5;
+        w.hasOutput = true;
+        w.inverted = false;
+        return w;
     };
     runContextItem(s, 105);
     ASSERT_TRUE(s.elements[0].used);

@@ -1,11 +1,10 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "dialogs/About.h"
-#include "dialogs/ConnectionsForm.h"
-#include "dialogs/PropForm.h"
-#include "dialogs/RenameForm.h"
-#include "dialogs/WizardForm.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ConnectionsEditor.h"
+#include "dialogs/ElementWizard.h"
+#include "dialogs/PropertiesDialog.h"
+#include "dialogs/RenameDialog.h"
 #include "support/RecordingQtUi.h"
 
 #include <QAbstractButton>
@@ -22,9 +21,10 @@
 using namespace korvane;
 
 namespace {
-struct MainWindow : ::testing::Test {
+struct MainWindowTest : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
 };
 
 // Flattens a menu into "name|caption|shortcut" lines, separators as "name|-|".
@@ -40,35 +40,37 @@ void collect(const QMenu* menu, QStringList& out) {
 }
 } // namespace
 
-TEST_F(MainWindow, StartUpState) {
-    EXPECT_EQ(Form1->windowTitle(), "Korvane");
+TEST_F(MainWindowTest, StartUpState) {
+    EXPECT_EQ(window->windowTitle(), "Korvane");
     EXPECT_EQ(app.editor.document.usedCount(), 0);
     EXPECT_EQ(app.editor.session.selectedIndex, -1);
     for (const char* name : {"N20", "N24", "Удалить", "N27", "N28", "N32"})
-        EXPECT_FALSE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
+        EXPECT_FALSE(window->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
     for (const char* name : {"N6", "N13", "N25", "N22", "N34"})
-        EXPECT_TRUE(Form1->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
-    Form1->show();
+        EXPECT_TRUE(window->menuItem(QString::fromUtf8(name))->isEnabled()) << name;
+    window->show();
     QApplication::processEvents();
-    EXPECT_EQ(Form1->centralWidget()->size(), QSize(708, 613));
-    EXPECT_EQ(Form1->drawEngine()->interval(), 50);
-    EXPECT_TRUE(Form1->drawEngine()->isActive());
-    EXPECT_EQ(Form1->showInfo()->interval(), 500);
-    EXPECT_EQ(Form1->linkLabel()->toolTip(), "Открыть сайт");
-    EXPECT_EQ(Form1->findChild<QScrollArea*>("ScrollBox1"), Form1->scrollBox());
-    EXPECT_NE(Form1->findChild<QWidget*>("Image1"), nullptr);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(708, 613));
+    EXPECT_EQ(window->drawTimer()->interval(), 50);
+    EXPECT_TRUE(window->drawTimer()->isActive());
+    EXPECT_EQ(window->hoverTimer()->interval(), 500);
+    EXPECT_EQ(window->linkLabel()->toolTip(), "Открыть сайт");
+    EXPECT_EQ(window->findChild<QScrollArea*>("ScrollBox1"), window->scrollBox());
+    EXPECT_NE(window->findChild<QWidget*>("Image1"), nullptr);
 }
 
-TEST_F(MainWindow, SixWindowsWithTheirCaptionsAndSizes) {
+TEST_F(MainWindowTest, SixWindowsWithTheirCaptionsAndSizes) {
     struct Win {
         QWidget* w;
         const char* caption;
         QSize size;
     };
     const std::vector<Win> wins = {
-        {Form2, "Переименовать элемент", {297, 87}}, {Form3, "Свойства элемента", {290, 265}},
-        {Form4, "Мастер подготовки", {335, 253}},    {Form5, "Редактор связей", {659, 423}},
-        {Form6, "О программе...", {275, 147}},
+        {window->renameDialog(), "Переименовать элемент", {297, 87}},
+        {window->propertiesDialog(), "Свойства элемента", {290, 265}},
+        {window->wizard(), "Мастер подготовки", {335, 253}},
+        {window->connectionsEditor(), "Редактор связей", {659, 423}},
+        {window->aboutBox(), "О программе...", {275, 147}},
     };
     for (const Win& w : wins) {
         ASSERT_NE(w.w, nullptr);
@@ -78,7 +80,7 @@ TEST_F(MainWindow, SixWindowsWithTheirCaptionsAndSizes) {
     }
 }
 
-TEST_F(MainWindow, MenuMatchesTheDesign) {
+TEST_F(MainWindowTest, MenuMatchesTheDesign) {
     const QStringList expected = {
         "N1|Файл|",
         "N6|Новый|Ctrl+N",
@@ -125,32 +127,32 @@ TEST_F(MainWindow, MenuMatchesTheDesign) {
         "N5|О программе|F1",
     };
     QStringList actual;
-    for (QAction* top : Form1->menuBar()->actions()) {
+    for (QAction* top : window->menuBar()->actions()) {
         actual << QStringLiteral("%1|%2|").arg(top->objectName(), top->text());
         collect(top->menu(), actual);
     }
     EXPECT_EQ(actual, expected);
 
-    EXPECT_EQ(Form1->menuItem("N35")->data().toInt(), 2);
-    EXPECT_EQ(Form1->menuItem("N38")->data().toInt(), 1);
-    EXPECT_EQ(Form1->menuItem("N39")->data().toInt(), 2);
-    EXPECT_TRUE(Form1->menuItem("N39")->isChecked());
-    EXPECT_FALSE(Form1->menuItem("N38")->isChecked());
+    EXPECT_EQ(window->menuItem("N35")->data().toInt(), 2);
+    EXPECT_EQ(window->menuItem("N38")->data().toInt(), 1);
+    EXPECT_EQ(window->menuItem("N39")->data().toInt(), 2);
+    EXPECT_TRUE(window->menuItem("N39")->isChecked());
+    EXPECT_FALSE(window->menuItem("N38")->isChecked());
 }
 
-TEST_F(MainWindow, AddCommandsFromTheMenuAndSelectionItemsFollow) {
-    Form1->menuItem("N22")->trigger();
-    Form1->menuItem("N17")->trigger();
+TEST_F(MainWindowTest, AddCommandsFromTheMenuAndSelectionItemsFollow) {
+    window->menuItem("N22")->trigger();
+    window->menuItem("N17")->trigger();
     EXPECT_EQ(app.editor.document.usedCount(), 2);
     EXPECT_EQ(app.editor.elements[1].name, "AndElement1");
     app.editor.session.selectedIndex = 1;
     app.editor.EnableSelectionCommands(true);
-    EXPECT_TRUE(Form1->menuItem("N28")->isEnabled());
+    EXPECT_TRUE(window->menuItem("N28")->isEnabled());
 }
 
-TEST_F(MainWindow, WiringStyleItemsCarryOneCheckMark) {
-    QAction* straight = Form1->menuItem("N38");
-    QAction* scheme = Form1->menuItem("N39");
+TEST_F(MainWindowTest, WiringStyleItemsCarryOneCheckMark) {
+    QAction* straight = window->menuItem("N38");
+    QAction* scheme = window->menuItem("N39");
     const struct {
         QAction* chosen;
         int style;
@@ -163,13 +165,13 @@ TEST_F(MainWindow, WiringStyleItemsCarryOneCheckMark) {
     }
     // A stored style other than 1 or 2 draws schematic wires and checks "Схема".
     for (const int stored : {1, 7, 2}) {
-        Form1->setConnectionStyleChecks(stored);
+        window->setConnectionStyleChecks(stored);
         EXPECT_EQ(straight->isChecked(), stored == 1) << stored;
         EXPECT_EQ(scheme->isChecked(), stored != 1) << stored;
     }
 }
 
-TEST_F(MainWindow, RussianTranslationIsLoaded) {
+TEST_F(MainWindowTest, RussianTranslationIsLoaded) {
     installRussianTranslation();
     QMessageBox box(QMessageBox::Question, "Korvane", "?",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -1,5 +1,4 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
 #include "model/Kinds.h"
@@ -21,13 +20,14 @@ namespace {
 struct Canvas : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
 
     Canvas() {
-        Form1->show();
+        window->show();
         QApplication::processEvents();
     }
-    ~Canvas() override { Form1->hide(); }
+    ~Canvas() override { window->hide(); }
 
     void gate(int slot, int x, int y) {
         elProp& e = s.document.edit(slot);
@@ -43,13 +43,13 @@ struct Canvas : ::testing::Test {
         e.height = 40;
     }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        QWidget* image = Form1->image();
+        QWidget* image = window->image();
         const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
         QMouseEvent event(type, at, image->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(image, &event);
     }
     void wheel(int delta, Qt::KeyboardModifiers modifiers) {
-        QWidget* viewport = Form1->scrollBox()->viewport();
+        QWidget* viewport = window->scrollBox()->viewport();
         const QPointF at(50, 50);
         QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           modifiers, Qt::NoScrollPhase, false);
@@ -62,12 +62,12 @@ TEST_F(Canvas, ClickSelectsAndEnablesTheSelectionCommands) {
     mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
     EXPECT_EQ(s.session.selectedIndex, 0);
-    EXPECT_TRUE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(QStringLiteral("N20"))->isEnabled());
     // The second press of a double click arrives as a double-click event: still a click.
     mouse(QEvent::MouseButtonDblClick, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {50, 70}, Qt::LeftButton);
     EXPECT_EQ(s.session.selectedIndex, -1);
-    EXPECT_FALSE(Form1->menuItem(QStringLiteral("N20"))->isEnabled());
+    EXPECT_FALSE(window->menuItem(QStringLiteral("N20"))->isEnabled());
 }
 
 TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
@@ -82,7 +82,7 @@ TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
     EXPECT_EQ(s.history.at(0), HistoryRecord(MoveRecord{0, {40, 60}, {100, 80}}));
 
     // What the canvas shows follows on the next paint: the outline's left edge at x = 100.
-    const QImage shown = Form1->image()->grab().toImage();
+    const QImage shown = window->image()->grab().toImage();
     EXPECT_EQ(shown.pixel(100, 100) | 0xff000000u, qRgb(0, 0, 0));
     EXPECT_EQ(shown.pixel(40, 100) | 0xff000000u, qRgb(255, 255, 255));
 }
@@ -94,9 +94,9 @@ TEST_F(Canvas, DraggingBeyondTheViewEnlargesTheImageAndScrolls) {
     mouse(QEvent::MouseMove, {wide, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {wide, 70}, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_GT(Form1->image()->width(), s.session.layout.scrollBoxWidth);
-    EXPECT_EQ(Form1->image()->width(), s.session.layout.imageWidth);
-    EXPECT_GT(Form1->scrollBox()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(window->image()->width(), s.session.layout.scrollBoxWidth);
+    EXPECT_EQ(window->image()->width(), s.session.layout.imageWidth);
+    EXPECT_GT(window->scrollBox()->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Canvas, CtrlWheelZoomsAndTheCaptionShowsTheScale) {
@@ -106,7 +106,7 @@ TEST_F(Canvas, CtrlWheelZoomsAndTheCaptionShowsTheScale) {
     wheel(120, Qt::ControlModifier);
     EXPECT_EQ(s.session.scale, 1.0 + 0.2);
     EXPECT_EQ(s.elements[0].width, 29);
-    EXPECT_EQ(Form1->windowTitle(), scaleCaption(1.0 + 0.2));
+    EXPECT_EQ(window->windowTitle(), scaleCaption(1.0 + 0.2));
     wheel(60, Qt::ControlModifier);
     EXPECT_EQ(s.session.scale, 1.0 + 0.2) << "half a notch waits for the other half";
     wheel(60, Qt::ControlModifier);
@@ -119,9 +119,9 @@ TEST_F(Canvas, CtrlWheelZoomsAndTheCaptionShowsTheScale) {
 }
 
 TEST_F(Canvas, ZoomMenuItemsStepTheScale) {
-    Form1->menuItem(QStringLiteral("N34"))->trigger();
+    window->menuItem(QStringLiteral("N34"))->trigger();
     EXPECT_EQ(s.session.gateHeight, 47);
-    Form1->menuItem(QStringLiteral("N35"))->trigger();
+    window->menuItem(QStringLiteral("N35"))->trigger();
     EXPECT_EQ(s.session.gateHeight, 40);
 }
 
@@ -147,16 +147,16 @@ TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
     s.document.edit(0).height = s.session.gateHeight;
     layoutWindow(s);
     QApplication::processEvents();
-    ASSERT_GT(Form1->image()->width(), 200000);
+    ASSERT_GT(window->image()->width(), 200000);
     PaintSpy spy;
-    Form1->image()->installEventFilter(&spy);
-    Form1->scrollBox()->horizontalScrollBar()->setValue(199800);
-    Form1->scrollBox()->verticalScrollBar()->setValue(149800);
-    Form1->tick();
+    window->image()->installEventFilter(&spy);
+    window->scrollBox()->horizontalScrollBar()->setValue(199800);
+    window->scrollBox()->verticalScrollBar()->setValue(149800);
+    window->tick();
     QApplication::processEvents();
-    Form1->image()->removeEventFilter(&spy);
+    window->image()->removeEventFilter(&spy);
     ASSERT_FALSE(spy.rects.empty());
-    const QSize shown = Form1->scrollBox()->viewport()->size();
+    const QSize shown = window->scrollBox()->viewport()->size();
     for (const QRect& r : spy.rects) {
         EXPECT_LE(r.width(), shown.width());
         EXPECT_LE(r.height(), shown.height());

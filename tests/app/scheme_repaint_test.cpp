@@ -1,5 +1,4 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
 #include "edit/Connections.h"
@@ -35,18 +34,19 @@ struct PaintCounter : QObject {
 struct Repaint : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
     test::CircuitBuilder build{s};
     PaintCounter counter;
 
     Repaint() {
-        Form1->show();
+        window->show();
         settle();
-        Form1->image()->installEventFilter(&counter);
+        window->image()->installEventFilter(&counter);
     }
     ~Repaint() override {
-        Form1->image()->removeEventFilter(&counter);
-        Form1->hide();
+        window->image()->removeEventFilter(&counter);
+        window->hide();
     }
 
     // Every pending repaint done.
@@ -57,29 +57,29 @@ struct Repaint : ::testing::Test {
         }
     }
     void tick() {
-        Form1->tick();
+        window->tick();
         settle();
     }
     // A change of the table made as a command makes it, then the window laid out again.
     elProp& edit(int slot) { return s.document.edit(slot); }
     void relayout() {
         layoutWindow(s);
-        Form1->applyLayout();
+        window->applyLayout();
     }
 
     // The part of the drawing surface the scroll box shows, in surface coordinates.
-    QRect visible() const { return Form1->image()->visibleRegion().boundingRect(); }
+    QRect visible() const { return window->image()->visibleRegion().boundingRect(); }
 
     // What the window's backing store holds where the drawing surface is visible: what the
     // window shows once flushed, at the screen's resolution.
     QImage onScreen() const {
         const QRect v = visible();
-        QPaintDevice* device = Form1->backingStore()->paintDevice();
+        QPaintDevice* device = window->backingStore()->paintDevice();
         if (device == nullptr || device->devType() != QInternal::Image)
             return {};
         const auto* store = static_cast<const QImage*>(device);
-        const qreal ratio = Form1->devicePixelRatioF();
-        const QPoint at = Form1->image()->mapTo(Form1, v.topLeft()) * ratio;
+        const qreal ratio = window->devicePixelRatioF();
+        const QPoint at = window->image()->mapTo(window, v.topLeft()) * ratio;
         QImage shown =
             store->copy(QRect(at, v.size() * ratio)).convertToFormat(QImage::Format_RGB32);
         shown.setDevicePixelRatio(ratio);
@@ -88,7 +88,7 @@ struct Repaint : ::testing::Test {
     // The same part painted whole from the state.
     QImage fullRepaint() {
         const QRect v = visible();
-        const qreal ratio = Form1->devicePixelRatioF();
+        const qreal ratio = window->devicePixelRatioF();
         QImage image(v.size() * ratio, QImage::Format_RGB32);
         image.setDevicePixelRatio(ratio);
         QPainter p(&image);
@@ -186,14 +186,14 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         {"schematic wires", [&] { setConnectionStyle(s, 2); }},
         {"zoomed in", [&] { StepScale(s, true); }},
         {"zoomed out", [&] { StepScale(s, false); }},
-        {"window resized", [&] { Form1->resize(Form1->size() - QSize(200, 150)); }},
+        {"window resized", [&] { window->resize(window->size() - QSize(200, 150)); }},
         {"scrolled",
          [&] {
              edit(8).x = 1500;
              relayout();
              settle();
              counter.paints = 0;
-             Form1->scrollBox()->horizontalScrollBar()->setValue(400);
+             window->scrollBox()->horizontalScrollBar()->setValue(400);
          }},
     };
     for (const Change& c : changes) {
@@ -236,9 +236,9 @@ TEST_F(Repaint, ALevelChangePaintsItsTextsOnly) {
     for (const Case& c : cases) {
         Spy spy;
         c.make();
-        Form1->image()->installEventFilter(&spy);
+        window->image()->installEventFilter(&spy);
         tick();
-        Form1->image()->removeEventFilter(&spy);
+        window->image()->removeEventFilter(&spy);
         QRegion allowed;
         for (int slot : c.mayPaint) {
             const elProp& e = s.elements[slot];
@@ -323,11 +323,11 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
             break;
         case 5:
             StepScale(s, pick(3) != 0);
-            Form1->applyLayout();
+            window->applyLayout();
             break;
         case 6:
-            Form1->scrollBox()->horizontalScrollBar()->setValue(pick(1200));
-            Form1->scrollBox()->verticalScrollBar()->setValue(pick(1200));
+            window->scrollBox()->horizontalScrollBar()->setValue(pick(1200));
+            window->scrollBox()->verticalScrollBar()->setValue(pick(1200));
             break;
         case 7:
             setConnectionStyle(s, 1 + pick(2));

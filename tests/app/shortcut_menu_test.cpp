@@ -1,5 +1,4 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/ShortcutMenu.h"
 #include "model/ViewHooks.h"
@@ -35,6 +34,7 @@ namespace {
 struct Menus : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
 
     static QString shown(const QAction* a) {
         for (QObject* o : a->associatedObjects())
@@ -63,25 +63,25 @@ TEST_F(Menus, MainMenuShowsShortcutsAsWritten) {
         {"N27", ""},
     };
     for (const auto& c : cases) {
-        const QAction* a = Form1->menuItem(QString::fromUtf8(c.item));
+        const QAction* a = window->menuItem(QString::fromUtf8(c.item));
         ASSERT_NE(a, nullptr) << c.item;
         EXPECT_EQ(shown(a), QString::fromUtf8(c.text)) << c.item;
     }
     // The key itself stays Qt's: Shift+Ctrl+I still adds an input point.
-    EXPECT_EQ(Form1->menuItem("N22")->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    EXPECT_EQ(window->menuItem("N22")->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
 }
 
 TEST_F(Menus, ContextMenuShowsShortcutsAsWritten) {
     QStringList texts;
-    QTimer::singleShot(0, Form1, [&] {
-        auto* menu = Form1->findChild<ShortcutMenu*>("pmElements");
+    QTimer::singleShot(0, window, [&] {
+        auto* menu = window->findChild<ShortcutMenu*>("pmElements");
         ASSERT_NE(menu, nullptr);
         for (const QAction* a : menu->actions())
             if (!a->isSeparator())
                 texts << a->text() + '|' + menu->shownShortcut(a);
         menu->close();
     });
-    Form1->popupContextMenu(-1, QPoint(30, 40));
+    window->popupContextMenu(-1, QPoint(30, 40));
     EXPECT_TRUE(texts.contains("Точка входа|Shift+Ctrl+I")) << texts.join(';').toStdString();
     EXPECT_TRUE(texts.contains("Элемент НЕ|Shift+Ctrl+N")) << texts.join(';').toStdString();
 }

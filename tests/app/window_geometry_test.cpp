@@ -1,5 +1,4 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
 #include "files/WindowPlacement.h"
@@ -18,26 +17,27 @@ namespace {
 struct WindowGeometry : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
 
     void showWithClient(QSize client) {
-        Form1->resize(client + QSize(0, Form1->menuBar()->height()));
+        window->resize(client + QSize(0, window->menuBar()->height()));
         QApplication::processEvents();
-        ASSERT_EQ(Form1->centralWidget()->size(), client);
+        ASSERT_EQ(window->centralWidget()->size(), client);
     }
     static QRect placeOf(const QWidget* w) { return w->geometry(); }
 };
 } // namespace
 
 TEST_F(WindowGeometry, LayoutFollowsTheClientAreaWithTheDesignedMargins) {
-    Form1->show();
+    window->show();
     QApplication::processEvents();
     // The designed client area shows the designed layout, and the first resize to the same
     // size changes nothing.
     const QSize designed(708, 613);
-    ASSERT_EQ(Form1->centralWidget()->size(), designed);
-    const auto layout = [] {
-        return std::vector<QRect>{placeOf(Form1->scrollBox()), placeOf(Form1->image()),
-                                  placeOf(Form1->linkLabel())};
+    ASSERT_EQ(window->centralWidget()->size(), designed);
+    const auto layout = [this] {
+        return std::vector<QRect>{placeOf(window->scrollBox()), placeOf(window->image()),
+                                  placeOf(window->linkLabel())};
     };
     const std::vector<QRect> atDesign = {{0, 0, 705, 537}, {3, 3, 695, 527}, {8, 543, 692, 13}};
     EXPECT_EQ(layout(), atDesign);
@@ -57,7 +57,7 @@ TEST_F(WindowGeometry, LayoutFollowsTheClientAreaWithTheDesignedMargins) {
         showWithClient(c.client);
         EXPECT_EQ(layout(), c.places) << c.client.width() << "x" << c.client.height();
         // The scroll box reaches to 3 pixels from the right edge: no empty strip.
-        EXPECT_EQ(Form1->scrollBox()->geometry().right(), c.client.width() - 4);
+        EXPECT_EQ(window->scrollBox()->geometry().right(), c.client.width() - 4);
     }
 }
 
@@ -65,20 +65,20 @@ TEST_F(WindowGeometry, StoredGeometryThatWouldHideTheWindowIsMadeUsable) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ui.fake.settings["pos"] = "-5000x-5000";
     ui.fake.settings["size"] = "0x0";
-    Form1->show();
+    window->show();
     QApplication::processEvents();
-    const QRect outer = Form1->outerGeometry();
+    const QRect outer = window->outerGeometry();
     EXPECT_EQ(outer.size(), QSize(kMinimumWindowWidth, kMinimumWindowHeight));
     EXPECT_TRUE(screen.contains(outer)) << outer.x() << "," << outer.y();
-    EXPECT_EQ(Form1->frameGeometry(), outer);
+    EXPECT_EQ(window->frameGeometry(), outer);
 }
 
 TEST_F(WindowGeometry, GiantStoredSizeIsLoweredToTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ui.fake.settings["pos"] = "0x0";
     ui.fake.settings["size"] = "100000x100000";
-    Form1->show();
+    window->show();
     QApplication::processEvents();
-    EXPECT_EQ(Form1->outerGeometry(), screen);
-    EXPECT_EQ(Form1->frameGeometry(), screen);
+    EXPECT_EQ(window->outerGeometry(), screen);
+    EXPECT_EQ(window->frameGeometry(), screen);
 }

@@ -1,7 +1,6 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "dialogs/ConnectionsForm.h"
+#include "dialogs/ConnectionsEditor.h"
 #include "model/AddElements.h"
 #include "session/Editor.h"
 #include "support/LastRecord.h"
@@ -60,9 +59,10 @@ void pick(QComboBox* box, const QString& text) {
     emit box->activated(row);
 }
 
-struct ConnectionsEditor : ::testing::Test {
+struct ConnectionsEditorTest : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
 
     int add(AddKind kind) { return addElement(s, kind); }
@@ -70,7 +70,7 @@ struct ConnectionsEditor : ::testing::Test {
     void openFor(int slot) {
         s.session.selectedIndex = slot;
         s.EnableSelectionCommands(true);
-        Form1->menuItem("N28")->trigger();
+        window->menuItem("N28")->trigger();
         QApplication::processEvents();
     }
     QString title(int slot) const {
@@ -84,15 +84,15 @@ struct ConnectionsEditor : ::testing::Test {
         return ui.fake.shown.empty() ? nullptr : &ui.fake.shown.back();
     }
 
-    void TearDown() override { Form5->hide(); }
+    void TearDown() override { window->connectionsEditor()->hide(); }
 };
 } // namespace
 
-TEST_F(ConnectionsEditor, WindowAndControlsAsDesigned) {
-    EXPECT_EQ(Form5->windowTitle(), "Редактор связей");
-    EXPECT_EQ(Form5->size(), QSize(659, 423));
-    EXPECT_TRUE(Form5->windowFlags().testFlag(Qt::Tool));
-    EXPECT_FALSE(Form5->isModal());
+TEST_F(ConnectionsEditorTest, WindowAndControlsAsDesigned) {
+    EXPECT_EQ(window->connectionsEditor()->windowTitle(), "Редактор связей");
+    EXPECT_EQ(window->connectionsEditor()->size(), QSize(659, 423));
+    EXPECT_TRUE(window->connectionsEditor()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_FALSE(window->connectionsEditor()->isModal());
     struct Control {
         const char* name;
         QRect client; // width 0: natural size
@@ -117,9 +117,10 @@ TEST_F(ConnectionsEditor, WindowAndControlsAsDesigned) {
         {"TrackBar1", {24, 373, 616, 30}, ""},
     };
     for (const Control& c : controls) {
-        const auto* w = Form5->findChild<QWidget*>(c.name);
+        const auto* w = window->connectionsEditor()->findChild<QWidget*>(c.name);
         ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(w->mapTo(Form5, QPoint(0, 0)), c.client.topLeft()) << c.name;
+        EXPECT_EQ(w->mapTo(window->connectionsEditor(), QPoint(0, 0)), c.client.topLeft())
+            << c.name;
         if (c.client.width() > 0) {
             EXPECT_EQ(w->size(), c.client.size()) << c.name;
         }
@@ -132,52 +133,53 @@ TEST_F(ConnectionsEditor, WindowAndControlsAsDesigned) {
             caption = g->title();
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.name;
     }
-    EXPECT_TRUE(Form5->Button2->isDefault());
-    EXPECT_EQ(Form5->TrackBar1->minimum(), 120);
-    EXPECT_EQ(Form5->TrackBar1->maximum(), 255);
-    EXPECT_EQ(Form5->TrackBar1->value(), 120);
-    EXPECT_FALSE(Form5->ComboBox1->isEditable());
+    EXPECT_TRUE(window->connectionsEditor()->okButton->isDefault());
+    EXPECT_EQ(window->connectionsEditor()->opacitySlider->minimum(), 120);
+    EXPECT_EQ(window->connectionsEditor()->opacitySlider->maximum(), 255);
+    EXPECT_EQ(window->connectionsEditor()->opacitySlider->value(), 120);
+    EXPECT_FALSE(window->connectionsEditor()->elementChooser->isEditable());
 }
 
-TEST_F(ConnectionsEditor, OpensAtTheTopLeftCornerForTheSelectedElement) {
+TEST_F(ConnectionsEditorTest, OpensAtTheTopLeftCornerForTheSelectedElement) {
     const int in = add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
-    ASSERT_TRUE(Form5->isVisible());
-    EXPECT_EQ(Form5->frameGeometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(Form5->ComboBox1->currentText(), title(gate));
+    ASSERT_TRUE(window->connectionsEditor()->isVisible());
+    EXPECT_EQ(window->connectionsEditor()->frameGeometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), title(gate));
     EXPECT_EQ(s.session.connectionsHighlight, gate);
-    EXPECT_EQ(entries(Form5->ComboBox1), (QStringList{title(gate), title(in)}));
+    EXPECT_EQ(entries(window->connectionsEditor()->elementChooser),
+              (QStringList{title(gate), title(in)}));
     EXPECT_TRUE(ui.views.connectionsEditorShowing());
 }
 
-TEST_F(ConnectionsEditor, NothingSelectedNothingOpens) {
+TEST_F(ConnectionsEditorTest, NothingSelectedNothingOpens) {
     add(AddKind::And2);
     s.EnableSelectionCommands(false);
-    Form1->menuItem("N28")->trigger();
-    EXPECT_FALSE(Form5->isVisible());
+    window->menuItem("N28")->trigger();
+    EXPECT_FALSE(window->connectionsEditor()->isVisible());
 }
 
-TEST_F(ConnectionsEditor, WiringAGateThroughTheArrowButtons) {
+TEST_F(ConnectionsEditorTest, WiringAGateThroughTheArrowButtons) {
     const int in1 = add(AddKind::Input);
     const int in2 = add(AddKind::Input);
     const int gate = add(AddKind::And2);
     const int out = add(AddKind::Output);
     const int inv = add(AddKind::Not);
     openFor(gate);
-    TForm5& f = *Form5;
+    ConnectionsEditor& f = *window->connectionsEditor();
 
-    EXPECT_EQ(entries(f.ListBox1), (QStringList{title(in1), title(in2), title(inv)}));
-    EXPECT_EQ(entries(f.ListBox2), (QStringList{title(inv), title(out)}));
-    EXPECT_TRUE(entries(f.ListBox3).isEmpty());
-    EXPECT_TRUE(entries(f.ListBox4).isEmpty());
+    EXPECT_EQ(entries(f.driverCandidates), (QStringList{title(in1), title(in2), title(inv)}));
+    EXPECT_EQ(entries(f.loadCandidates), (QStringList{title(inv), title(out)}));
+    EXPECT_TRUE(entries(f.connectedDrivers).isEmpty());
+    EXPECT_TRUE(entries(f.connectedLoads).isEmpty());
 
-    choose(f.ListBox1, title(in1));
-    f.Button3->click();
-    choose(f.ListBox1, title(in2));
-    f.Button3->click();
-    EXPECT_EQ(entries(f.ListBox1), QStringList{title(inv)});
-    EXPECT_EQ(entries(f.ListBox3), (QStringList{title(in1), title(in2)}));
+    choose(f.driverCandidates, title(in1));
+    f.connectDriverButton->click();
+    choose(f.driverCandidates, title(in2));
+    f.connectDriverButton->click();
+    EXPECT_EQ(entries(f.driverCandidates), QStringList{title(inv)});
+    EXPECT_EQ(entries(f.connectedDrivers), (QStringList{title(in1), title(in2)}));
     EXPECT_EQ(s.elements[gate].inputs[0], s.elements[in1].id);
     EXPECT_EQ(s.elements[gate].inputs[1], s.elements[in2].id);
     EXPECT_EQ(s.elements[in1].outputs[0], s.elements[gate].id);
@@ -187,51 +189,51 @@ TEST_F(ConnectionsEditor, WiringAGateThroughTheArrowButtons) {
 
     // Both inputs are taken: the third driver is refused and nothing is recorded.
     const int pos = s.history.position();
-    choose(f.ListBox1, title(inv));
-    f.Button3->click();
+    choose(f.driverCandidates, title(inv));
+    f.connectDriverButton->click();
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_EQ(lastMessage()->text, "Все входы заняты!");
     EXPECT_EQ(lastMessage()->owner, Window::Connections);
     EXPECT_EQ(lastMessage()->icon, Icon::Warning);
     EXPECT_EQ(lastMessage()->kind, test::FakeUi::Shown::Kind::Message);
     EXPECT_EQ(s.history.position(), pos);
-    EXPECT_EQ(entries(f.ListBox3).size(), 2);
+    EXPECT_EQ(entries(f.connectedDrivers).size(), 2);
 
     // The load on the right.
-    choose(f.ListBox2, title(out));
-    f.Button5->click();
-    EXPECT_EQ(entries(f.ListBox4), QStringList{title(out)});
-    EXPECT_EQ(entries(f.ListBox2), QStringList{title(inv)});
+    choose(f.loadCandidates, title(out));
+    f.connectLoadButton->click();
+    EXPECT_EQ(entries(f.connectedLoads), QStringList{title(out)});
+    EXPECT_EQ(entries(f.loadCandidates), QStringList{title(inv)});
     EXPECT_EQ(s.elements[out].inputs[0], s.elements[gate].id);
 
     // Disconnecting the first driver shifts the second down to input 1.
-    choose(f.ListBox3, title(in1));
-    f.Button1->click();
-    EXPECT_EQ(entries(f.ListBox3), QStringList{title(in2)});
-    EXPECT_EQ(entries(f.ListBox1), (QStringList{title(in1), title(inv)}));
+    choose(f.connectedDrivers, title(in1));
+    f.disconnectDriverButton->click();
+    EXPECT_EQ(entries(f.connectedDrivers), QStringList{title(in2)});
+    EXPECT_EQ(entries(f.driverCandidates), (QStringList{title(in1), title(inv)}));
     EXPECT_EQ(s.elements[gate].inputs[0], s.elements[in2].id);
     EXPECT_TRUE(s.elements[gate].inputs[1].isEmpty());
 
-    choose(f.ListBox4, title(out));
-    f.Button4->click();
-    EXPECT_TRUE(entries(f.ListBox4).isEmpty());
+    choose(f.connectedLoads, title(out));
+    f.disconnectLoadButton->click();
+    EXPECT_TRUE(entries(f.connectedLoads).isEmpty());
     EXPECT_TRUE(s.elements[out].inputs[0].isEmpty());
     EXPECT_EQ(test::lastRecord(s.history),
               HistoryRecord(
                   WireRecord{WireEdit::DisconnectOutput, s.elements[gate].id, s.elements[out].id}));
 }
 
-TEST_F(ConnectionsEditor, ALoadWithoutAFreeInputIsRefused) {
+TEST_F(ConnectionsEditorTest, ALoadWithoutAFreeInputIsRefused) {
     const int a = add(AddKind::Not);
     const int b = add(AddKind::Not);
     const int out = add(AddKind::Output);
     openFor(a);
-    choose(Form5->ListBox2, title(out));
-    Form5->Button5->click();
-    pick(Form5->ComboBox1, title(b));
+    choose(window->connectionsEditor()->loadCandidates, title(out));
+    window->connectionsEditor()->connectLoadButton->click();
+    pick(window->connectionsEditor()->elementChooser, title(b));
     EXPECT_EQ(s.session.connectionsHighlight, b);
-    choose(Form5->ListBox2, title(out));
-    Form5->Button5->click();
+    choose(window->connectionsEditor()->loadCandidates, title(out));
+    window->connectionsEditor()->connectLoadButton->click();
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_EQ(lastMessage()->text, "Все входы у этого элемента заняты!");
     EXPECT_EQ(lastMessage()->owner, Window::Connections);
@@ -239,14 +241,14 @@ TEST_F(ConnectionsEditor, ALoadWithoutAFreeInputIsRefused) {
     EXPECT_TRUE(s.elements[b].outputs[0].isEmpty());
 }
 
-TEST_F(ConnectionsEditor, AStaleEntryAsksForARestartAndChangesNothing) {
+TEST_F(ConnectionsEditorTest, AStaleEntryAsksForARestartAndChangesNothing) {
     const int in = add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
-    choose(Form5->ListBox1, title(in));
+    choose(window->connectionsEditor()->driverCandidates, title(in));
     s.document.edit(in).name = "Renamed"; // behind the editor's back, as a loaded document would
     const int pos = s.history.position();
-    Form5->Button3->click();
+    window->connectionsEditor()->connectDriverButton->click();
     ASSERT_NE(lastMessage(), nullptr);
     EXPECT_EQ(lastMessage()->text, "Ошибка! Перезапустите программу.");
     EXPECT_EQ(lastMessage()->owner, Window::Connections);
@@ -255,150 +257,157 @@ TEST_F(ConnectionsEditor, AStaleEntryAsksForARestartAndChangesNothing) {
     EXPECT_TRUE(s.elements[gate].inputs[0].isEmpty());
 }
 
-TEST_F(ConnectionsEditor, ArrowsWithoutAChosenEntryDoNothing) {
+TEST_F(ConnectionsEditorTest, ArrowsWithoutAChosenEntryDoNothing) {
     add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
     const int pos = s.history.position();
-    for (QPushButton* b : {Form5->Button1, Form5->Button3, Form5->Button4, Form5->Button5})
+    for (QPushButton* b : {window->connectionsEditor()->disconnectDriverButton,
+                           window->connectionsEditor()->connectDriverButton,
+                           window->connectionsEditor()->disconnectLoadButton,
+                           window->connectionsEditor()->connectLoadButton})
         b->click();
     EXPECT_EQ(s.history.position(), pos);
     EXPECT_TRUE(ui.fake.shown.empty());
 }
 
-TEST_F(ConnectionsEditor, PointsHaveOneSideOnly) {
+TEST_F(ConnectionsEditorTest, PointsHaveOneSideOnly) {
     const int in = add(AddKind::Input);
     const int out = add(AddKind::Output);
     add(AddKind::And2);
     openFor(in);
-    EXPECT_FALSE(Form5->ListBox1->isEnabled());
-    EXPECT_EQ(Form5->ListBox1->count(), 0);
-    EXPECT_TRUE(Form5->ListBox2->isEnabled());
-    Form5->Button3->click();
+    EXPECT_FALSE(window->connectionsEditor()->driverCandidates->isEnabled());
+    EXPECT_EQ(window->connectionsEditor()->driverCandidates->count(), 0);
+    EXPECT_TRUE(window->connectionsEditor()->loadCandidates->isEnabled());
+    window->connectionsEditor()->connectDriverButton->click();
     EXPECT_TRUE(ui.fake.shown.empty());
 
-    pick(Form5->ComboBox1, title(out));
-    EXPECT_TRUE(Form5->ListBox1->isEnabled());
-    EXPECT_FALSE(Form5->ListBox2->isEnabled());
-    EXPECT_EQ(Form5->ListBox2->count(), 0);
+    pick(window->connectionsEditor()->elementChooser, title(out));
+    EXPECT_TRUE(window->connectionsEditor()->driverCandidates->isEnabled());
+    EXPECT_FALSE(window->connectionsEditor()->loadCandidates->isEnabled());
+    EXPECT_EQ(window->connectionsEditor()->loadCandidates->count(), 0);
 }
 
-TEST_F(ConnectionsEditor, ALoadIsStillOfferedAsADriver) {
+TEST_F(ConnectionsEditorTest, ALoadIsStillOfferedAsADriver) {
     const int a = add(AddKind::And2);
     const int b = add(AddKind::And2);
     openFor(a);
-    choose(Form5->ListBox2, title(b));
-    Form5->Button5->click();
-    EXPECT_EQ(entries(Form5->ListBox4), QStringList{title(b)});
-    EXPECT_TRUE(entries(Form5->ListBox2).isEmpty());
-    EXPECT_EQ(entries(Form5->ListBox1), QStringList{title(b)}); // a loop of two is allowed
+    choose(window->connectionsEditor()->loadCandidates, title(b));
+    window->connectionsEditor()->connectLoadButton->click();
+    EXPECT_EQ(entries(window->connectionsEditor()->connectedLoads), QStringList{title(b)});
+    EXPECT_TRUE(entries(window->connectionsEditor()->loadCandidates).isEmpty());
+    EXPECT_EQ(entries(window->connectionsEditor()->driverCandidates),
+              QStringList{title(b)}); // a loop of two is allowed
 }
 
-TEST_F(ConnectionsEditor, ListsAreSortedAlphabetically) {
+TEST_F(ConnectionsEditorTest, ListsAreSortedAlphabetically) {
     for (const char* name : {"beta", "Alpha", "gamma", "Delta"}) {
         const int slot = add(AddKind::Input);
         s.document.edit(slot).name = name;
     }
     const int gate = add(AddKind::And2);
     openFor(gate);
-    EXPECT_EQ(entries(Form5->ListBox1),
+    EXPECT_EQ(entries(window->connectionsEditor()->driverCandidates),
               (QStringList{"Alpha (Точка входа)", "beta (Точка входа)", "Delta (Точка входа)",
                            "gamma (Точка входа)"}));
-    EXPECT_EQ(entries(Form5->ComboBox1),
+    EXPECT_EQ(entries(window->connectionsEditor()->elementChooser),
               (QStringList{"Alpha (Точка входа)", "AndElement1 (2-И)", "beta (Точка входа)",
                            "Delta (Точка входа)", "gamma (Точка входа)"}));
 }
 
-TEST_F(ConnectionsEditor, RefreshCallersBringBackTheRequestedElement) {
+TEST_F(ConnectionsEditorTest, RefreshCallersBringBackTheRequestedElement) {
     const int a = add(AddKind::And2);
     const int b = add(AddKind::Or2);
     openFor(a);
-    pick(Form5->ComboBox1, "OrElement1 (2-ИЛИ)");
+    pick(window->connectionsEditor()->elementChooser, "OrElement1 (2-ИЛИ)");
     EXPECT_EQ(s.session.connectionsHighlight, b);
 
-    Form1->menuItem("N22")->trigger(); // an add refreshes the open editor
-    EXPECT_EQ(Form5->ComboBox1->count(), 3);
-    EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
+    window->menuItem("N22")->trigger(); // an add refreshes the open editor
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->count(), 3);
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), title(a));
     EXPECT_EQ(s.session.connectionsHighlight, a);
 
     // Wiring B keeps B current; undo while the editor shows brings A back.
-    pick(Form5->ComboBox1, "OrElement1 (2-ИЛИ)");
-    choose(Form5->ListBox1, "InputPoint1 (Точка входа)");
-    Form5->Button3->click();
-    EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
-    EXPECT_EQ(entries(Form5->ListBox3), QStringList{"InputPoint1 (Точка входа)"});
-    Form1->menuItem("N13")->trigger();
+    pick(window->connectionsEditor()->elementChooser, "OrElement1 (2-ИЛИ)");
+    choose(window->connectionsEditor()->driverCandidates, "InputPoint1 (Точка входа)");
+    window->connectionsEditor()->connectDriverButton->click();
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), "OrElement1 (2-ИЛИ)");
+    EXPECT_EQ(entries(window->connectionsEditor()->connectedDrivers),
+              QStringList{"InputPoint1 (Точка входа)"});
+    window->menuItem("N13")->trigger();
     EXPECT_TRUE(s.elements[b].inputs[0].isEmpty());
-    EXPECT_EQ(Form5->ComboBox1->currentText(), title(a));
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), title(a));
     EXPECT_EQ(s.session.connectionsHighlight, a);
 }
 
-TEST_F(ConnectionsEditor, AnElementNoLongerInUseLeavesTheChooserEmpty) {
+TEST_F(ConnectionsEditorTest, AnElementNoLongerInUseLeavesTheChooserEmpty) {
     const int in = add(AddKind::Input);
     const int gate = add(AddKind::And2);
     openFor(gate);
     s.document.edit(gate).used = false;
-    Form5->RefreshConnections();
-    EXPECT_EQ(Form5->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(entries(Form5->ComboBox1), QStringList{title(in)});
-    EXPECT_EQ(entries(Form5->ListBox1), QStringList{title(in)}); // kept as it was
-    choose(Form5->ListBox1, title(in));
-    Form5->Button3->click(); // the current element is gone: nothing happens
+    window->connectionsEditor()->refresh();
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentIndex(), -1);
+    EXPECT_EQ(entries(window->connectionsEditor()->elementChooser), QStringList{title(in)});
+    EXPECT_EQ(entries(window->connectionsEditor()->driverCandidates),
+              QStringList{title(in)}); // kept as it was
+    choose(window->connectionsEditor()->driverCandidates, title(in));
+    window->connectionsEditor()
+        ->connectDriverButton->click(); // the current element is gone: nothing happens
     EXPECT_TRUE(ui.fake.shown.empty());
 }
 
-TEST_F(ConnectionsEditor, OpacityFollowsTheSliderAndIsClampedOnRefresh) {
+TEST_F(ConnectionsEditorTest, OpacityFollowsTheSliderAndIsClampedOnRefresh) {
     const int gate = add(AddKind::And2);
     s.session.alpha = 50;
     openFor(gate);
-    EXPECT_EQ(Form5->TrackBar1->value(), 120);
+    EXPECT_EQ(window->connectionsEditor()->opacitySlider->value(), 120);
     EXPECT_EQ(s.session.alpha, 120);
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 120 / 255.0);
+    EXPECT_DOUBLE_EQ(window->connectionsEditor()->windowOpacity(), 120 / 255.0);
 
-    Form5->TrackBar1->setValue(200);
+    window->connectionsEditor()->opacitySlider->setValue(200);
     EXPECT_EQ(s.session.alpha, 200);
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 200 / 255.0);
+    EXPECT_DOUBLE_EQ(window->connectionsEditor()->windowOpacity(), 200 / 255.0);
 
     s.session.alpha = 255;
-    Form5->RefreshConnections();
-    EXPECT_DOUBLE_EQ(Form5->windowOpacity(), 1.0);
+    window->connectionsEditor()->refresh();
+    EXPECT_DOUBLE_EQ(window->connectionsEditor()->windowOpacity(), 1.0);
 }
 
-TEST_F(ConnectionsEditor, EnterHidesTheEditorAndEscapeDoesNot) {
+TEST_F(ConnectionsEditorTest, EnterHidesTheEditorAndEscapeDoesNot) {
     const int gate = add(AddKind::And2);
     openFor(gate);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(Form5, &esc);
-    EXPECT_TRUE(Form5->isVisible());
+    QApplication::sendEvent(window->connectionsEditor(), &esc);
+    EXPECT_TRUE(window->connectionsEditor()->isVisible());
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(Form5, &enter);
-    EXPECT_FALSE(Form5->isVisible());
+    QApplication::sendEvent(window->connectionsEditor(), &enter);
+    EXPECT_FALSE(window->connectionsEditor()->isVisible());
     EXPECT_FALSE(ui.views.connectionsEditorShowing());
 }
 
-TEST_F(ConnectionsEditor, KeyReleasedOnTheWindowItselfShowsItsCode) {
+TEST_F(ConnectionsEditorTest, KeyReleasedOnTheWindowItselfShowsItsCode) {
     const int gate = add(AddKind::And2);
     openFor(gate);
-    Form5->ListBox1->setFocus();
+    window->connectionsEditor()->driverCandidates->setFocus();
     QKeyEvent inList(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-    QApplication::sendEvent(Form5->ListBox1, &inList);
+    QApplication::sendEvent(window->connectionsEditor()->driverCandidates, &inList);
     EXPECT_TRUE(ui.fake.shown.empty());
 
-    if (QWidget* focus = Form5->focusWidget())
+    if (QWidget* focus = window->connectionsEditor()->focusWidget())
         focus->clearFocus();
-    ASSERT_EQ(Form5->focusWidget(), nullptr);
+    ASSERT_EQ(window->connectionsEditor()->focusWidget(), nullptr);
     QKeyEvent onWindow(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
-    QApplication::sendEvent(Form5, &onWindow);
+    QApplication::sendEvent(window->connectionsEditor(), &onWindow);
     ASSERT_EQ(ui.fake.shown.size(), 1u);
     EXPECT_EQ(ui.fake.shown[0].kind, test::FakeUi::Shown::Kind::Plain);
     EXPECT_EQ(ui.fake.shown[0].text, "65");
 
     QKeyEvent repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QString(), true);
-    QApplication::sendEvent(Form5, &repeated);
+    QApplication::sendEvent(window->connectionsEditor(), &repeated);
     EXPECT_EQ(ui.fake.shown.size(), 1u);
 }
 
-TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
+TEST_F(ConnectionsEditorTest, AClickOnTheSchematicRetargetsTheEditor) {
     const int a = add(AddKind::And2);
     const int b = add(AddKind::Or2);
     s.document.edit(a).x = 40;
@@ -406,10 +415,10 @@ TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
     s.document.edit(b).x = 200;
     s.document.edit(b).y = 120;
     openFor(a);
-    ASSERT_EQ(Form5->ComboBox1->currentText(), title(a));
+    ASSERT_EQ(window->connectionsEditor()->elementChooser->currentText(), title(a));
 
     const QPoint at(s.elements[b].x + 10, s.elements[b].y + 20);
-    QWidget* image = Form1->findChild<QWidget*>("Image1");
+    QWidget* image = window->findChild<QWidget*>("Image1");
     ASSERT_NE(image, nullptr);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent e(type, at, image->mapToGlobal(at), Qt::LeftButton,
@@ -419,7 +428,7 @@ TEST_F(ConnectionsEditor, AClickOnTheSchematicRetargetsTheEditor) {
     }
     EXPECT_EQ(s.session.connectionsElement, b);
     EXPECT_EQ(s.session.connectionsHighlight, b);
-    EXPECT_EQ(Form5->ComboBox1->currentText(), "OrElement1 (2-ИЛИ)");
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), "OrElement1 (2-ИЛИ)");
     EXPECT_EQ(s.session.selectedIndex, -1); // nothing becomes selected while the editor shows
     EXPECT_EQ(s.history.position(), 2);     // a click is not a move
 }

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 #include "app/Commands.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "model/AddElements.h"
 #include "session/Editor.h"
@@ -21,13 +20,14 @@ namespace {
 struct ContextPopup : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
 
     // Pops up the menu of `slot` (-1: empty space) as the right click would; `user` sees the
     // open menu and may choose.
     void popup(int slot, const std::function<void(QMenu&)>& user) {
         bool ran = false;
-        QTimer::singleShot(0, Form1, [&] {
+        QTimer::singleShot(0, window, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             ran = true;
@@ -59,7 +59,7 @@ TEST_F(ContextPopup, ShowsTheItemsWithTheirShortcutTextsAndTags) {
     popup(in, [&](QMenu& menu) {
         EXPECT_EQ(menu.objectName(), "pmElements");
         EXPECT_TRUE(s.session.popupOpen);
-        EXPECT_FALSE(Form1->showInfo()->isActive());
+        EXPECT_FALSE(window->hoverTimer()->isActive());
         const QList<QAction*> actions = menu.actions();
         ASSERT_EQ(actions.size(), static_cast<qsizetype>(items.size()));
         for (qsizetype i = 0; i < actions.size(); ++i) {
@@ -85,7 +85,7 @@ TEST_F(ContextPopup, ItemsShowTheCaptionsAndKeysOfTheMainMenuItems) {
         for (const MenuItemSpec& item : contextMenuItems(s, slot)) {
             if (item.caption == "-" || item.tag == 1) // the input switch has no main-menu item
                 continue;
-            const QList<QAction*> same = Form1->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
+            const QList<QAction*> same = window->findChildren<QAction*>(Qt::FindDirectChildrenOnly);
             const auto main = std::find_if(same.begin(), same.end(),
                                            [&](QAction* a) { return a->text() == item.caption; });
             ASSERT_NE(main, same.end()) << item.caption.toStdString();

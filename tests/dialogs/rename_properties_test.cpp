@@ -1,10 +1,9 @@
 #include "app/Application.h"
 #include "app/Commands.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "dialogs/ConnectionsForm.h"
-#include "dialogs/PropForm.h"
-#include "dialogs/RenameForm.h"
+#include "dialogs/ConnectionsEditor.h"
+#include "dialogs/PropertiesDialog.h"
+#include "dialogs/RenameDialog.h"
 #include "model/AddElements.h"
 #include "model/Kinds.h"
 #include "session/Editor.h"
@@ -39,6 +38,7 @@ void whileShown(QDialog* dialog, const std::function<void()>& user, bool* ran = 
 struct Dialogs : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
 
     int add(AddKind kind) { return addElement(s, kind); }
@@ -50,27 +50,27 @@ struct Dialogs : ::testing::Test {
     // while the dialog is still open after OK.
     void rename(int slot, const QString& typed, const std::function<void()>& check = {}) {
         select(slot);
-        whileShown(Form2, [&] {
-            Form2->Edit1->setText(typed);
-            Form2->Button1->click();
+        whileShown(window->renameDialog(), [&] {
+            window->renameDialog()->nameEdit->setText(typed);
+            window->renameDialog()->okButton->click();
             if (check)
                 check();
         });
-        Form1->menuItem("N32")->trigger();
-        EXPECT_FALSE(Form2->isVisible());
+        window->menuItem("N32")->trigger();
+        EXPECT_FALSE(window->renameDialog()->isVisible());
     }
 };
 } // namespace
 
 TEST_F(Dialogs, RenameDialogAsDesigned) {
-    EXPECT_EQ(Form2->windowTitle(), "Переименовать элемент");
-    EXPECT_EQ(Form2->size(), QSize(297, 87));
-    EXPECT_EQ(Form2->Label1->text(), "Имя элемента:");
-    EXPECT_EQ(Form2->Button1->text(), "&OK");
-    EXPECT_TRUE(Form2->Button1->isDefault());
-    EXPECT_EQ(Form2->Button2->text(), "О&тмена");
+    EXPECT_EQ(window->renameDialog()->windowTitle(), "Переименовать элемент");
+    EXPECT_EQ(window->renameDialog()->size(), QSize(297, 87));
+    EXPECT_EQ(window->renameDialog()->nameLabel->text(), "Имя элемента:");
+    EXPECT_EQ(window->renameDialog()->okButton->text(), "&OK");
+    EXPECT_TRUE(window->renameDialog()->okButton->isDefault());
+    EXPECT_EQ(window->renameDialog()->cancelButton->text(), "О&тмена");
     for (const char* name : {"Label1", "Edit1", "Button1", "Button2"})
-        EXPECT_NE(Form2->findChild<QWidget*>(name), nullptr) << name;
+        EXPECT_NE(window->renameDialog()->findChild<QWidget*>(name), nullptr) << name;
 }
 
 TEST_F(Dialogs, RenameStoresTheTrimmedNameAndRecordsIt) {
@@ -78,14 +78,14 @@ TEST_F(Dialogs, RenameStoresTheTrimmedNameAndRecordsIt) {
     add(AddKind::And2);
     bool selectedOnShow = false;
     select(in);
-    whileShown(Form2, [&] {
+    whileShown(window->renameDialog(), [&] {
         selectedOnShow =
-            Form2->focusWidget() == Form2->Edit1 && Form2->Edit1->selectedText() == "InputPoint1";
-        EXPECT_EQ(renameIndex, in);
-        Form2->Edit1->setText(" \t Lamp  ");
-        Form2->Button1->click();
+            window->renameDialog()->focusWidget() == window->renameDialog()->nameEdit &&
+            window->renameDialog()->nameEdit->selectedText() == "InputPoint1";
+        window->renameDialog()->nameEdit->setText(" \t Lamp  ");
+        window->renameDialog()->okButton->click();
     });
-    Form1->menuItem("N32")->trigger();
+    window->menuItem("N32")->trigger();
     EXPECT_TRUE(selectedOnShow);
     EXPECT_EQ(s.elements[in].name, "Lamp");
     EXPECT_EQ(test::lastRecord(s.history), HistoryRecord(RenameRecord{in, "InputPoint1", "Lamp"}));
@@ -110,8 +110,8 @@ TEST_F(Dialogs, RenameRefusalsKeepTheDialogOpen) {
         ui.fake.shown.clear();
         const int pos = s.history.position();
         rename(a, c.typed, [&] {
-            EXPECT_TRUE(Form2->isVisible()) << c.typed.toStdString();
-            EXPECT_EQ(Form2->Edit1->text(), c.typed); // as typed
+            EXPECT_TRUE(window->renameDialog()->isVisible()) << c.typed.toStdString();
+            EXPECT_EQ(window->renameDialog()->nameEdit->text(), c.typed); // as typed
         });
         ASSERT_EQ(ui.fake.shown.size(), 1u) << c.typed.toStdString();
         EXPECT_EQ(ui.fake.shown[0].text, c.message);
@@ -135,63 +135,66 @@ TEST_F(Dialogs, CancelChangesNothing) {
     const int a = add(AddKind::Not);
     const int pos = s.history.position();
     select(a);
-    whileShown(Form2, [] {
-        Form2->Edit1->setText("Other");
-        Form2->Button2->click();
+    whileShown(window->renameDialog(), [this] {
+        window->renameDialog()->nameEdit->setText("Other");
+        window->renameDialog()->cancelButton->click();
     });
-    Form1->menuItem("N32")->trigger();
+    window->menuItem("N32")->trigger();
     EXPECT_EQ(s.elements[a].name, "NotElement1");
     EXPECT_EQ(s.history.position(), pos);
 }
 
-TEST_F(Dialogs, ANameNoSlotBearsClosesTheDialogAtOnce) {
-    add(AddKind::Input);
-    bool userHadToClose = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        userHadToClose = true;
-        Form2->reject();
+TEST_F(Dialogs, RenameWorksOnTheSlotItWasOpenedFor) {
+    // A loaded file may hold two elements of one name: the one asked for is renamed.
+    const int first = add(AddKind::Input);
+    const int second = add(AddKind::Input);
+    s.document.edit(second).name = s.elements[first].name;
+    s.session.contextMenuId = second;
+    whileShown(window->renameDialog(), [this] {
+        EXPECT_EQ(window->renameDialog()->nameEdit->text(), "InputPoint1");
+        window->renameDialog()->nameEdit->setText("Second");
+        window->renameDialog()->okButton->click();
     });
-    guard.start(3000);
-    ui.views.runRenameDialog("Nobody");
-    EXPECT_FALSE(userHadToClose);
-    EXPECT_EQ(renameIndex, -1);
-    EXPECT_FALSE(Form2->isVisible());
+    runContextItem(s, 5);
+    EXPECT_EQ(s.elements[first].name, "InputPoint1");
+    EXPECT_EQ(s.elements[second].name, "Second");
 }
 
 TEST_F(Dialogs, RenameFromTheContextMenuRefreshesTheEditor) {
     const int a = add(AddKind::And2);
     const int b = add(AddKind::Input);
     select(a);
-    Form1->menuItem("N28")->trigger(); // the editor shows AndElement1
+    window->menuItem("N28")->trigger(); // the editor shows AndElement1
     s.session.contextMenuId = b;
-    whileShown(Form2, [] {
-        EXPECT_EQ(Form2->Edit1->text(), "InputPoint1");
-        Form2->Edit1->setText("Switch");
-        Form2->Button1->click();
+    whileShown(window->renameDialog(), [this] {
+        EXPECT_EQ(window->renameDialog()->nameEdit->text(), "InputPoint1");
+        window->renameDialog()->nameEdit->setText("Switch");
+        window->renameDialog()->okButton->click();
     });
     runContextItem(s, 5);
     EXPECT_EQ(s.elements[b].name, "Switch");
-    EXPECT_GE(Form5->ComboBox1->findText("Switch (Точка входа)"), 0);
-    EXPECT_EQ(Form5->ComboBox1->currentText(), "AndElement1 (2-И)");
-    Form5->hide();
+    EXPECT_GE(window->connectionsEditor()->elementChooser->findText("Switch (Точка входа)"), 0);
+    EXPECT_EQ(window->connectionsEditor()->elementChooser->currentText(), "AndElement1 (2-И)");
+    window->connectionsEditor()->hide();
 }
 
 TEST_F(Dialogs, PropertiesDialogAsDesigned) {
-    EXPECT_EQ(Form3->windowTitle(), "Свойства элемента");
-    EXPECT_EQ(Form3->size(), QSize(290, 265));
-    EXPECT_TRUE(Form3->GroupBox1->title().isEmpty());
-    EXPECT_TRUE(Form3->Edit1->isReadOnly());
+    EXPECT_EQ(window->propertiesDialog()->windowTitle(), "Свойства элемента");
+    EXPECT_EQ(window->propertiesDialog()->size(), QSize(290, 265));
+    EXPECT_TRUE(window->propertiesDialog()->frame->title().isEmpty());
+    EXPECT_TRUE(window->propertiesDialog()->nameEdit->isReadOnly());
     const std::vector<std::pair<QLabel*, const char*>> labels = {
-        {Form3->Label1, "Имя элемента:"}, {Form3->Label2, "Тип элемента:"},
-        {Form3->Label3, "___"},           {Form3->Label4, "Количество входов:"},
-        {Form3->Label5, "___"},           {Form3->Label6, "Есть выход:"},
-        {Form3->Label7, "______"},
+        {window->propertiesDialog()->nameLabel, "Имя элемента:"},
+        {window->propertiesDialog()->kindLabel, "Тип элемента:"},
+        {window->propertiesDialog()->kindText, "___"},
+        {window->propertiesDialog()->countLabel, "Количество входов:"},
+        {window->propertiesDialog()->countText, "___"},
+        {window->propertiesDialog()->outputLabel, "Есть выход:"},
+        {window->propertiesDialog()->outputText, "______"},
     };
     for (const auto& [label, text] : labels)
         EXPECT_EQ(label->text(), QString::fromUtf8(text));
-    EXPECT_EQ(Form3->Button1->text(), "&OK");
+    EXPECT_EQ(window->propertiesDialog()->okButton->text(), "&OK");
 }
 
 TEST_F(Dialogs, PropertiesShowNameKindCountAndOutput) {
@@ -221,15 +224,17 @@ TEST_F(Dialogs, PropertiesShowNameKindCountAndOutput) {
         bool ran = false;
         QStringList seen;
         whileShown(
-            Form3,
+            window->propertiesDialog(),
             [&] {
-                seen << Form3->Edit1->text() << Form3->Label3->text() << Form3->Label5->text()
-                     << Form3->Label7->text();
-                Form3->Button1->click();
-                EXPECT_FALSE(Form3->isVisible());
+                seen << window->propertiesDialog()->nameEdit->text()
+                     << window->propertiesDialog()->kindText->text()
+                     << window->propertiesDialog()->countText->text()
+                     << window->propertiesDialog()->outputText->text();
+                window->propertiesDialog()->okButton->click();
+                EXPECT_FALSE(window->propertiesDialog()->isVisible());
             },
             &ran);
-        Form1->menuItem("N27")->trigger();
+        window->menuItem("N27")->trigger();
         EXPECT_TRUE(ran);
         EXPECT_EQ(seen, (QStringList{e.name, c.kind, c.count, c.output})) << c.type.toStdString();
     }
@@ -241,7 +246,8 @@ TEST_F(Dialogs, PropertiesFromTheContextMenuShowTheRightClickedElement) {
     select(0);
     s.session.contextMenuId = gate;
     QString shown;
-    whileShown(Form3, [&] { shown = Form3->Edit1->text(); });
+    whileShown(window->propertiesDialog(),
+               [&] { shown = window->propertiesDialog()->nameEdit->text(); });
     runContextItem(s, 7);
     EXPECT_EQ(shown, "OrElement1");
     EXPECT_EQ(s.session.selectedIndex, 0);

@@ -1,8 +1,7 @@
 #include "app/Application.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "dialogs/ElementWizard.h"
 #include "dialogs/UpDown.h"
-#include "dialogs/WizardForm.h"
 #include "model/Kinds.h"
 #include "session/Editor.h"
 #include "support/RecordingQtUi.h"
@@ -26,104 +25,108 @@ namespace {
 struct Wizard : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
+    MainWindow* window = app.mainWindow();
     Editor& s = app.editor;
 
     // Runs "Мастер подготовки" from the main menu; `user` acts on the open dialog, which is
     // cancelled afterwards if the user left it open.
-    void runWizard(const std::function<void(TForm4&)>& user) {
+    void runWizard(const std::function<void(ElementWizard&)>& user) {
         bool ran = false;
-        QTimer::singleShot(0, Form4, [&] {
+        QTimer::singleShot(0, window->wizard(), [&] {
             ran = true;
-            user(*Form4);
-            if (Form4->isVisible())
-                Form4->Button2->click();
+            user(*window->wizard());
+            if (window->wizard()->isVisible())
+                window->wizard()->cancelButton->click();
         });
-        Form1->menuItem("N15")->trigger();
+        window->menuItem("N15")->trigger();
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(Form4->isVisible());
+        EXPECT_FALSE(window->wizard()->isVisible());
     }
 
     struct Enabled {
         bool edit, upDown, negation;
         friend bool operator==(const Enabled&, const Enabled&) = default;
     };
-    static Enabled enabled(const TForm4& f) {
-        return {f.Edit1->isEnabled(), f.UpDown1->isEnabled(), f.CheckBox1->isEnabled()};
+    static Enabled enabled(const ElementWizard& f) {
+        return {f.countEdit->isEnabled(), f.countUpDown->isEnabled(), f.negationCheck->isEnabled()};
     }
 };
 } // namespace
 
 TEST_F(Wizard, DialogAsDesigned) {
-    EXPECT_EQ(Form4->windowTitle(), "Мастер подготовки");
-    EXPECT_EQ(Form4->size(), QSize(335, 253));
+    EXPECT_EQ(window->wizard()->windowTitle(), "Мастер подготовки");
+    EXPECT_EQ(window->wizard()->size(), QSize(335, 253));
     struct Radio {
         QRadioButton* button;
         const char* name;
         const char* caption;
         ElementKind kind;
     };
-    const TForm4& f = *Form4;
+    const ElementWizard& f = *window->wizard();
     const std::vector<Radio> radios = {
-        {f.RadioButton1, "RadioButton1", "Точка входа", ElementKind::Input},
-        {f.RadioButton2, "RadioButton2", "Точка выхода", ElementKind::Output},
-        {f.RadioButton4, "RadioButton4", "Конъюнкция (И)", ElementKind::And},
-        {f.RadioButton3, "RadioButton3", "Дезъюнкция (ИЛИ)", ElementKind::Or},
-        {f.RadioButton5, "RadioButton5", "Инверсия (НЕ)", ElementKind::Not},
-        {f.RadioButton6, "RadioButton6", "Сумма по модулю 2", ElementKind::Xor},
+        {f.inputPointButton, "RadioButton1", "Точка входа", ElementKind::Input},
+        {f.outputPointButton, "RadioButton2", "Точка выхода", ElementKind::Output},
+        {f.andButton, "RadioButton4", "Конъюнкция (И)", ElementKind::And},
+        {f.orButton, "RadioButton3", "Дезъюнкция (ИЛИ)", ElementKind::Or},
+        {f.notButton, "RadioButton5", "Инверсия (НЕ)", ElementKind::Not},
+        {f.xorButton, "RadioButton6", "Сумма по модулю 2", ElementKind::Xor},
     };
     for (const Radio& r : radios) {
-        EXPECT_EQ(Form4->findChild<QRadioButton*>(r.name), r.button);
+        EXPECT_EQ(window->wizard()->findChild<QRadioButton*>(r.name), r.button);
         EXPECT_EQ(r.button->text(), QString::fromUtf8(r.caption));
         EXPECT_EQ(r.button->property("kind").toInt(), int(r.kind)) << r.name;
-        EXPECT_EQ(r.button->parentWidget(), static_cast<QWidget*>(f.GroupBox1));
+        EXPECT_EQ(r.button->parentWidget(), static_cast<QWidget*>(f.kindBox));
     }
     // Two columns, three rows: points, then AND and OR, then NOT and XOR.
-    EXPECT_EQ(f.RadioButton1->y(), f.RadioButton2->y());
-    EXPECT_EQ(f.RadioButton4->y(), f.RadioButton3->y());
-    EXPECT_EQ(f.RadioButton5->y(), f.RadioButton6->y());
-    EXPECT_LT(f.RadioButton1->y(), f.RadioButton4->y());
-    EXPECT_LT(f.RadioButton4->y(), f.RadioButton5->y());
-    EXPECT_EQ(f.RadioButton1->x(), f.RadioButton4->x());
-    EXPECT_LT(f.RadioButton1->x(), f.RadioButton2->x());
+    EXPECT_EQ(f.inputPointButton->y(), f.outputPointButton->y());
+    EXPECT_EQ(f.andButton->y(), f.orButton->y());
+    EXPECT_EQ(f.notButton->y(), f.xorButton->y());
+    EXPECT_LT(f.inputPointButton->y(), f.andButton->y());
+    EXPECT_LT(f.andButton->y(), f.notButton->y());
+    EXPECT_EQ(f.inputPointButton->x(), f.andButton->x());
+    EXPECT_LT(f.inputPointButton->x(), f.outputPointButton->x());
 
-    EXPECT_EQ(f.CheckBox1->text(), "Отрицание");
-    EXPECT_EQ(f.Label1->text(), "Количество входов:");
-    EXPECT_EQ(f.Edit1->text(), "1");
-    EXPECT_EQ(f.UpDown1->minimum(), 1);
-    EXPECT_EQ(f.UpDown1->maximum(), 20);
-    EXPECT_EQ(f.Button1->text(), "&OK");
-    EXPECT_EQ(f.Button2->text(), "О&тмена");
+    EXPECT_EQ(f.negationCheck->text(), "Отрицание");
+    EXPECT_EQ(f.countLabel->text(), "Количество входов:");
+    EXPECT_EQ(f.countEdit->text(), "1");
+    EXPECT_EQ(f.countUpDown->minimum(), 1);
+    EXPECT_EQ(f.countUpDown->maximum(), 20);
+    EXPECT_EQ(f.okButton->text(), "&OK");
+    EXPECT_EQ(f.cancelButton->text(), "О&тмена");
     for (const char* name : {"GroupBox1", "GroupBox2", "CheckBox1", "Label1", "Edit1", "UpDown1",
                              "Button1", "Button2"})
-        EXPECT_NE(Form4->findChild<QWidget*>(name), nullptr) << name;
+        EXPECT_NE(window->wizard()->findChild<QWidget*>(name), nullptr) << name;
 }
 
 TEST_F(Wizard, ExtraParametersFollowTheKind) {
-    runWizard([](TForm4& f) {
-        EXPECT_TRUE(f.RadioButton1->isChecked());
+    runWizard([](ElementWizard& f) {
+        EXPECT_TRUE(f.inputPointButton->isChecked());
         EXPECT_EQ(enabled(f), (Enabled{false, false, false}));
         struct Case {
             QRadioButton* button;
             Enabled expected;
         };
         const std::vector<Case> cases = {
-            {f.RadioButton6, {true, true, false}},   {f.RadioButton4, {true, true, true}},
-            {f.RadioButton2, {false, false, false}}, {f.RadioButton3, {true, true, true}},
-            {f.RadioButton5, {false, false, false}}, {f.RadioButton1, {false, false, false}},
+            {f.xorButton, {true, true, false}},
+            {f.andButton, {true, true, true}},
+            {f.outputPointButton, {false, false, false}},
+            {f.orButton, {true, true, true}},
+            {f.notButton, {false, false, false}},
+            {f.inputPointButton, {false, false, false}},
         };
         for (const Case& c : cases) {
             c.button->click();
             EXPECT_EQ(enabled(f), c.expected) << c.button->objectName().toStdString();
         }
         // Leave choices behind for the next showing.
-        f.RadioButton4->click();
-        f.CheckBox1->click();
-        f.Edit1->setText("7");
+        f.andButton->click();
+        f.negationCheck->click();
+        f.countEdit->setText("7");
     });
-    runWizard([](TForm4& f) {
-        EXPECT_TRUE(f.RadioButton1->isChecked());
-        EXPECT_FALSE(f.CheckBox1->isChecked());
-        EXPECT_EQ(f.Edit1->text(), "1");
+    runWizard([](ElementWizard& f) {
+        EXPECT_TRUE(f.inputPointButton->isChecked());
+        EXPECT_FALSE(f.negationCheck->isChecked());
+        EXPECT_EQ(f.countEdit->text(), "1");
         EXPECT_EQ(enabled(f), (Enabled{false, false, false}));
     });
     EXPECT_EQ(s.document.usedCount(), 0);
@@ -131,7 +134,7 @@ TEST_F(Wizard, ExtraParametersFollowTheKind) {
 
 TEST_F(Wizard, OkAddsTheChosenKind) {
     struct Case {
-        QRadioButton* TForm4::*button;
+        QRadioButton* ElementWizard::*button;
         QString count;
         bool negation;
         QString type, name;
@@ -140,21 +143,22 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
         int height;
     };
     const std::vector<Case> cases = {
-        {&TForm4::RadioButton4, "5", true, AndType, "AndElement1", 5, true, true, 40},
-        {&TForm4::RadioButton3, "20", true, OrType, "OrElement1", 20, true, true, 40},
-        {&TForm4::RadioButton6, "3", true, XorType, "XorElement1", 3, true, false, 40},
-        {&TForm4::RadioButton1, "9", true, InputType, "InputPoint1", 0, true, false, 25},
-        {&TForm4::RadioButton2, "9", true, OutputType, "OutputPoint1", 1, false, false, 25},
-        {&TForm4::RadioButton5, "7", true, NotType, "NotElement1", 1, true, false, 40},
-        {&TForm4::RadioButton4, "1", false, AndType, "AndElement2", 1, true, false, 40},
+        {&ElementWizard::andButton, "5", true, AndType, "AndElement1", 5, true, true, 40},
+        {&ElementWizard::orButton, "20", true, OrType, "OrElement1", 20, true, true, 40},
+        {&ElementWizard::xorButton, "3", true, XorType, "XorElement1", 3, true, false, 40},
+        {&ElementWizard::inputPointButton, "9", true, InputType, "InputPoint1", 0, true, false, 25},
+        {&ElementWizard::outputPointButton, "9", true, OutputType, "OutputPoint1", 1, false, false,
+         25},
+        {&ElementWizard::notButton, "7", true, NotType, "NotElement1", 1, true, false, 40},
+        {&ElementWizard::andButton, "1", false, AndType, "AndElement2", 1, true, false, 40},
     };
     int slot = 0;
     for (const Case& c : cases) {
-        runWizard([&](TForm4& f) {
+        runWizard([&](ElementWizard& f) {
             (f.*c.button)->click();
-            f.Edit1->setText(c.count); // typed while enabled, or left over
-            f.CheckBox1->setChecked(c.negation);
-            f.Button1->click();
+            f.countEdit->setText(c.count); // typed while enabled, or left over
+            f.negationCheck->setChecked(c.negation);
+            f.okButton->click();
         });
         ASSERT_TRUE(s.elements[slot].used) << c.name.toStdString();
         const elProp& e = s.elements[slot];
@@ -172,14 +176,14 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
 }
 
 TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
-    Form1->menuItem("N22")->trigger();
+    window->menuItem("N22")->trigger();
     const elProp last = s.session.lastAdded;
-    runWizard([](TForm4& f) {
-        f.RadioButton4->click();
-        f.Button2->click();
+    runWizard([](ElementWizard& f) {
+        f.andButton->click();
+        f.cancelButton->click();
     });
-    runWizard([](TForm4& f) {
-        f.RadioButton6->click();
+    runWizard([](ElementWizard& f) {
+        f.xorButton->click();
         f.close();
     });
     EXPECT_EQ(s.document.usedCount(), 1);
@@ -191,10 +195,10 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
     for (const QString& typed :
          {QString("0"), QString("21"), QString(""), QString("99999999999")}) {
         ui.fake.shown.clear();
-        runWizard([&](TForm4& f) {
-            f.RadioButton4->click();
-            f.Edit1->setText(typed);
-            f.Button1->click();
+        runWizard([&](ElementWizard& f) {
+            f.andButton->click();
+            f.countEdit->setText(typed);
+            f.okButton->click();
             EXPECT_TRUE(f.isVisible()) << typed.toStdString();
             // the user gives up
         });
@@ -207,43 +211,43 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(s.history.position(), 0);
 
     // Corrected after the warning, the same showing adds the element.
-    runWizard([](TForm4& f) {
-        f.RadioButton6->click();
-        f.Edit1->setText("25");
-        f.Button1->click();
-        f.Edit1->setText("12");
-        f.Button1->click();
+    runWizard([](ElementWizard& f) {
+        f.xorButton->click();
+        f.countEdit->setText("25");
+        f.okButton->click();
+        f.countEdit->setText("12");
+        f.okButton->click();
     });
     EXPECT_EQ(s.elements[0].inputCount, 12);
 }
 
 TEST_F(Wizard, CountFieldTakesDigitsOnlyAndTheButtonsStayWithinRange) {
-    runWizard([](TForm4& f) {
-        f.RadioButton4->click();
-        f.Edit1->clear();
-        f.Edit1->insert("-3a");
-        EXPECT_EQ(f.Edit1->text(), "");
-        f.Edit1->insert("19");
-        f.UpDown1->stepUp();
-        EXPECT_EQ(f.Edit1->text(), "20");
-        f.UpDown1->stepUp();
-        EXPECT_EQ(f.Edit1->text(), "20");
-        f.Edit1->setText("1");
-        f.UpDown1->stepDown();
-        EXPECT_EQ(f.Edit1->text(), "1");
-        f.UpDown1->stepUp();
-        EXPECT_EQ(f.Edit1->text(), "2");
+    runWizard([](ElementWizard& f) {
+        f.andButton->click();
+        f.countEdit->clear();
+        f.countEdit->insert("-3a");
+        EXPECT_EQ(f.countEdit->text(), "");
+        f.countEdit->insert("19");
+        f.countUpDown->stepUp();
+        EXPECT_EQ(f.countEdit->text(), "20");
+        f.countUpDown->stepUp();
+        EXPECT_EQ(f.countEdit->text(), "20");
+        f.countEdit->setText("1");
+        f.countUpDown->stepDown();
+        EXPECT_EQ(f.countEdit->text(), "1");
+        f.countUpDown->stepUp();
+        EXPECT_EQ(f.countEdit->text(), "2");
     });
 }
 
 TEST_F(Wizard, LastAddedRepeatsAWizardElement) {
-    runWizard([](TForm4& f) {
-        f.RadioButton3->click();
-        f.Edit1->setText("4");
-        f.CheckBox1->setChecked(true);
-        f.Button1->click();
+    runWizard([](ElementWizard& f) {
+        f.orButton->click();
+        f.countEdit->setText("4");
+        f.negationCheck->setChecked(true);
+        f.okButton->click();
     });
-    Form1->menuItem("N31")->trigger();
+    window->menuItem("N31")->trigger();
     ASSERT_TRUE(s.elements[1].used);
     EXPECT_EQ(s.elements[1].name, "OrElement2");
     EXPECT_EQ(s.elements[1].type, OrType);
@@ -253,19 +257,19 @@ TEST_F(Wizard, LastAddedRepeatsAWizardElement) {
 
 TEST_F(Wizard, EveryShowingPutsTheFocusOnTheInputPoint) {
     // The first time the user picks the AND gate by its button, which takes the focus.
-    runWizard([&](TForm4& f) {
-        EXPECT_EQ(f.focusWidget(), f.RadioButton1);
-        f.RadioButton4->setFocus();
-        f.RadioButton4->click();
-        f.Button1->click();
+    runWizard([&](ElementWizard& f) {
+        EXPECT_EQ(f.focusWidget(), f.inputPointButton);
+        f.andButton->setFocus();
+        f.andButton->click();
+        f.okButton->click();
     });
     ASSERT_EQ(s.elements[0].type, AndType);
 
     // The next time Right then Enter moves from "Точка входа" to "Точка выхода" and adds it.
-    runWizard([&](TForm4& f) {
-        ASSERT_EQ(f.focusWidget(), f.RadioButton1);
+    runWizard([&](ElementWizard& f) {
+        ASSERT_EQ(f.focusWidget(), f.inputPointButton);
         QTest::keyClick(f.focusWidget(), Qt::Key_Right);
-        EXPECT_TRUE(f.RadioButton2->isChecked());
+        EXPECT_TRUE(f.outputPointButton->isChecked());
         QTest::keyClick(f.focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(s.elements[1].type, OutputType);

@@ -67,7 +67,7 @@ class RandomEditor {
 public:
     explicit RandomEditor(unsigned seed) : rng_(seed) {
         s.document.idGenerator().seed(seed);
-        ui.wizard = [this] { fillWizard(); };
+        ui.wizard = [this] { return fillWizard(); };
     }
 
     test::FakeUi ui;
@@ -149,21 +149,22 @@ private:
         return used.empty() ? -1 : used[pick(static_cast<int>(used.size()))];
     }
 
-    void fillWizard() {
+    std::optional<elProp> fillWizard() {
         static const QString* types[] = {&InputType, &OutputType, &AndType,
                                          &OrType,    &NotType,    &XorType};
         static const QString* prefixes[] = {&InputPrefix, &OutputPrefix, &AndPrefix,
                                             &OrPrefix,    &NotPrefix,    &XorPrefix};
         const int k = pick(7);
         if (k == 6)
-            return; // cancelled
-        elProp& w = s.session.wizardElement;
+            return std::nullopt; // cancelled
+        elProp w;
         w.type = *types[k];
         w.name = *prefixes[k];
         const bool manyInputs = w.type == AndType || w.type == OrType || w.type == XorType;
         w.inputCount = w.type == InputType ? 0 : manyInputs ? 1 + pick(20) : 1;
         w.hasOutput = w.type != OutputType;
         w.inverted = (w.type == AndType || w.type == OrType) && pick(2) == 1;
+        return w;
     }
 
     void paste() {

@@ -112,11 +112,13 @@ TEST_F(Adding, RepeatLastAddedNumbersFromTheLastAddedName) {
 
 TEST_F(Adding, WizardElementIsNumberedPlacedAndRemembered) {
     ui.wizard = [this] {
-        s.session.wizardElement.type = AndType;
-        s.session.wizardElement.name = AndPrefix;
-        s.session.wizardElement.inputCount = 5;
-        s.session.wizardElement.hasOutput = true;
-        s.session.wizardElement.inverted = true;
+        elProp w;
+        w.type = AndType;
+        w.name = AndPrefix;
+        w.inputCount = 5;
+        w.hasOutput = true;
+        w.inverted = true;
+        return w;
     };
     ASSERT_EQ(addFromWizard(s), 0);
     const elProp& e = s.document.edit(0);

@@ -47,12 +47,14 @@ struct Kinds : ::testing::Test {
     // Adds an element of `row`'s kind as the wizard hands it over.
     int addThroughWizard(const KindRow& row, int count, bool inverted) {
         ui.wizard = [&] {
+            elProp w;
             const KindInfo& k = kindInfo(row.type);
-            s.session.wizardElement.type = k.type;
-            s.session.wizardElement.name = k.prefix;
-            s.session.wizardElement.inputCount = k.takesCount ? count : k.defaultCount;
-            s.session.wizardElement.hasOutput = k.hasOutput;
-            s.session.wizardElement.inverted = k.takesNegation && inverted;
+            w.type = k.type;
+            w.name = k.prefix;
+            w.inputCount = k.takesCount ? count : k.defaultCount;
+            w.hasOutput = k.hasOutput;
+            w.inverted = k.takesNegation && inverted;
+            return w;
         };
         return addFromWizard(s);
     }

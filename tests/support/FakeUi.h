@@ -56,10 +56,10 @@ public:
     std::vector<int> popups; // the slot of each element menu, -1 for the empty-space menu
     std::vector<QPoint> popupPositions;
     int editorShows = 0;
-    std::vector<QString> renameRequests;
+    std::vector<int> renameRequests; // the slot of each rename dialog
     std::vector<int> propertiesShown;
-    // Runs when the wizard is asked for; leave empty for a cancelled wizard.
-    std::function<void()> wizard;
+    // Answers for the wizard when it is asked; leave empty for a cancelled wizard.
+    std::function<std::optional<elProp>()> wizard;
     int aboutShown = 0;
     int closeRequests = 0;
     // Progress shown by long tasks: every update, and how many updates pass before the user
@@ -112,12 +112,9 @@ public:
         editorShowing = true;
     }
     void hideConnectionsEditor() override { editorShowing = false; }
-    void runRenameDialog(const QString& name) override { renameRequests.push_back(name); }
+    void runRenameDialog(int slot) override { renameRequests.push_back(slot); }
     void showProperties(int slot) override { propertiesShown.push_back(slot); }
-    void runWizard() override {
-        if (wizard)
-            wizard();
-    }
+    std::optional<elProp> runWizard() override { return wizard ? wizard() : std::nullopt; }
     void showAbout() override { ++aboutShown; }
     std::unique_ptr<Progress> startProgress(const QString& text) override;
     void closeMainWindow() override { ++closeRequests; }

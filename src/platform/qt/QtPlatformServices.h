@@ -1,12 +1,13 @@
 #pragma once
 
+#include "MainWindowUser.h"
 #include "model/PlatformServices.h"
 
 namespace korvane {
 
 // The machine as Qt reaches it: the pointer, the screens, the clipboard, the browser, the
 // settings store (QSettings), file holds and the progress dialog.
-class QtPlatformServices : public PlatformServices {
+class QtPlatformServices : public PlatformServices, public MainWindowUser {
 public:
     QPoint cursorPos() override;
     QList<QRect> availableScreens() override;

@@ -1,7 +1,6 @@
 #include "QtProgress.h"
 
 #include "QtPlatformServices.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 
 #include <QProgressDialog>
@@ -41,7 +40,8 @@ bool QtProgress::update(qint64 done, qint64 total) {
 }
 
 std::unique_ptr<Progress> QtPlatformServices::startProgress(const QString& text) {
-    return std::make_unique<QtProgress>(Form1, Form1 ? Form1->drawEngine() : nullptr, text);
+    MainWindow* w = window();
+    return std::make_unique<QtProgress>(w, w ? w->drawTimer() : nullptr, text);
 }
 
 } // namespace korvane

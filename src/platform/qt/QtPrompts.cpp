@@ -1,12 +1,12 @@
 #include "QtPrompts.h"
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "dialogs/About.h"
-#include "dialogs/ConnectionsForm.h"
-#include "dialogs/PropForm.h"
-#include "dialogs/RenameForm.h"
-#include "dialogs/WizardForm.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ConnectionsEditor.h"
+#include "dialogs/ElementWizard.h"
+#include "dialogs/PropertiesDialog.h"
+#include "dialogs/RenameDialog.h"
+
 #include "platform/qt/FileDialogs.h"
 
 #include <QApplication>
@@ -32,27 +32,30 @@ QMessageBox::Icon toQt(Icon icon) {
 }
 } // namespace
 
-QWidget* QtPrompts::ownerWidget(Window owner) {
+QWidget* QtPrompts::ownerWidget(Window owner) const {
+    MainWindow* w = window();
+    if (!w)
+        return nullptr;
     switch (owner) {
     case Window::Main:
-        return Form1;
+        break;
     case Window::Rename:
-        return Form2;
+        return w->renameDialog();
     case Window::Properties:
-        return Form3;
+        return w->propertiesDialog();
     case Window::Wizard:
-        return Form4;
+        return w->wizard();
     case Window::Connections:
-        return Form5;
+        return w->connectionsEditor();
     case Window::About:
-        return Form6;
+        return w->aboutBox();
     }
-    return Form1;
+    return w;
 }
 
 void QtPrompts::plainMessage(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, Form1);
+                    QMessageBox::Ok, window());
     box.exec();
 }
 
@@ -82,11 +85,11 @@ Answer QtPrompts::ask(Window owner, const QString& text, Icon icon, Buttons butt
 }
 
 std::optional<FileChoice> QtPrompts::chooseOpenFile(const QString& filter, const QString&) {
-    return runOpenDialog(Form1, filter);
+    return runOpenDialog(window(), filter);
 }
 
 std::optional<FileChoice> QtPrompts::chooseSaveFile(const QString& filter, const QString&) {
-    return runSaveDialog(Form1, filter);
+    return runSaveDialog(window(), filter);
 }
 
 } // namespace korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainWindowUser.h"
 #include "model/Prompts.h"
 
 class QWidget;
@@ -7,7 +8,7 @@ class QWidget;
 namespace korvane {
 
 // Message boxes and file dialogs, each owned by the window the core names.
-class QtPrompts : public Prompts {
+class QtPrompts : public Prompts, public MainWindowUser {
 public:
     void plainMessage(const QString& text) override;
     void message(Window owner, const QString& text, Icon icon) override;
@@ -18,7 +19,7 @@ public:
                                              const QString& defaultExt) override;
 
 private:
-    static QWidget* ownerWidget(Window owner);
+    QWidget* ownerWidget(Window owner) const;
 };
 
 } // namespace korvane

@@ -1,58 +1,58 @@
 #include "QtViewHooks.h"
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
-#include "dialogs/About.h"
-#include "dialogs/ConnectionsForm.h"
-#include "dialogs/PropForm.h"
-#include "dialogs/RenameForm.h"
-#include "dialogs/WizardForm.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/ConnectionsEditor.h"
+#include "dialogs/ElementWizard.h"
+#include "dialogs/PropertiesDialog.h"
+#include "dialogs/RenameDialog.h"
 
-#include <QLineEdit>
 #include <QTimer>
 #include <QToolTip>
 
 namespace korvane {
 
 QRect QtViewHooks::mainWindowFrame() {
-    return Form1->outerGeometry();
+    return window() ? window()->outerGeometry() : QRect();
 }
 
 QSize QtViewHooks::mainWindowClientSize() {
-    return Form1->clientSize();
+    return window() ? window()->clientSize() : ViewHooks::mainWindowClientSize();
 }
 
 QPoint QtViewHooks::pointerOnImage(QPoint pointer) {
-    return Form1->pointOnImage(pointer);
+    return window() ? window()->pointOnImage(pointer) : ViewHooks::pointerOnImage(pointer);
 }
 
 void QtViewHooks::selectionCommandsChanged(bool enabled) {
-    if (Form1)
-        Form1->setSelectionCommandsEnabled(enabled);
+    if (window())
+        window()->setSelectionCommandsEnabled(enabled);
 }
 
 void QtViewHooks::refreshConnections() {
-    if (Form5)
-        Form5->RefreshConnections();
+    if (window())
+        window()->connectionsEditor()->refresh();
 }
 
 bool QtViewHooks::connectionsEditorShowing() {
-    return Form5 && Form5->isVisible();
+    return window() && window()->connectionsEditor()->isVisible();
 }
 
 void QtViewHooks::setCaption(const QString& caption) {
-    if (Form1)
-        Form1->setWindowTitle(caption);
+    if (window())
+        window()->setWindowTitle(caption);
 }
 
 void QtViewHooks::layoutChanged() {
-    if (Form1)
-        Form1->applyLayout();
+    if (window())
+        window()->applyLayout();
 }
 
 void QtViewHooks::setHoverTimerRunning(bool enabled) {
-    QTimer* t = Form1->showInfo();
+    if (!window())
+        return;
+    QTimer* t = window()->hoverTimer();
     if (!enabled)
         t->stop();
     else if (!t->isActive()) // enabling a running timer does not restart it
@@ -60,13 +60,15 @@ void QtViewHooks::setHoverTimerRunning(bool enabled) {
 }
 
 void QtViewHooks::showBalloon(QPoint screenPos, const QString& title, const QString& description) {
+    if (!window())
+        return;
     QString html = QStringLiteral("<b>%1</b>").arg(title.toHtmlEscaped());
     QString body = description;
     if (body.endsWith(QLatin1Char('\n')))
         body.chop(1);
     html += QStringLiteral("<br>") +
             body.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    QToolTip::showText(screenPos, html, Form1->image());
+    QToolTip::showText(screenPos, html, window()->image());
 }
 
 void QtViewHooks::hideBalloon() {
@@ -74,51 +76,64 @@ void QtViewHooks::hideBalloon() {
 }
 
 void QtViewHooks::popupContextMenu(int slot, QPoint screenPos) {
-    Form1->popupContextMenu(slot, screenPos);
+    if (window())
+        window()->popupContextMenu(slot, screenPos);
 }
 
 void QtViewHooks::showConnectionsEditor() {
-    Form5->show();
-    Form5->raise();
-    Form5->activateWindow();
+    if (!window())
+        return;
+    ConnectionsEditor* editor = window()->connectionsEditor();
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 void QtViewHooks::hideConnectionsEditor() {
-    Form5->hide();
+    if (window())
+        window()->connectionsEditor()->hide();
 }
 
-void QtViewHooks::runRenameDialog(const QString& name) {
-    Form2->Edit1->setText(name);
-    Form2->exec();
+void QtViewHooks::runRenameDialog(int slot) {
+    if (window())
+        window()->renameDialog()->run(slot);
 }
 
 void QtViewHooks::showProperties(int slot) {
-    Form3->showProperties(slot);
+    if (window())
+        window()->propertiesDialog()->showFor(slot);
 }
 
-void QtViewHooks::runWizard() {
-    Form4->exec();
+std::optional<elProp> QtViewHooks::runWizard() {
+    return window() ? window()->wizard()->run() : std::nullopt;
 }
 
 void QtViewHooks::showAbout() {
+    if (!window())
+        return;
+    AboutBox* box = window()->aboutBox();
     // The first-start greeting comes while the main window is being shown: let the window
     // appear first, then show the box over it.
-    if (Form1->isInFirstShow()) {
-        QTimer::singleShot(0, Form6, [] { Form6->showModalCentred(); });
+    if (window()->isInFirstShow()) {
+        QTimer::singleShot(0, box, [box] { box->showModalCentred(); });
         return;
     }
-    Form6->showModalCentred();
+    box->showModalCentred();
 }
 
 void QtViewHooks::setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
                                         std::optional<int> width, std::optional<int> height) {
-    const QRect outer = Form1->outerGeometry();
-    Form1->setOuterGeometry(QRect(left.value_or(outer.left()), top.value_or(outer.top()),
-                                  width.value_or(outer.width()), height.value_or(outer.height())));
+    if (!window())
+        return;
+    const QRect outer = window()->outerGeometry();
+    window()->setOuterGeometry(QRect(left.value_or(outer.left()), top.value_or(outer.top()),
+                                     width.value_or(outer.width()),
+                                     height.value_or(outer.height())));
 }
 
 void QtViewHooks::closeMainWindow() {
-    Form1->close();
+    if (window())
+        window()->close();
 }
 
 } // namespace korvane

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "MainWindowUser.h"
 #include "model/ViewHooks.h"
 
 namespace korvane {
 
 // The core's hooks carried out on the main window and its dialogs.
-class QtViewHooks : public ViewHooks {
+class QtViewHooks : public ViewHooks, public MainWindowUser {
 public:
     QRect mainWindowFrame() override;
     QSize mainWindowClientSize() override;
@@ -27,9 +28,9 @@ public:
     void showConnectionsEditor() override;
     void hideConnectionsEditor() override;
     bool connectionsEditorShowing() override;
-    void runRenameDialog(const QString& name) override;
+    void runRenameDialog(int slot) override;
     void showProperties(int slot) override;
-    void runWizard() override;
+    std::optional<elProp> runWizard() override;
     void showAbout() override;
 };
 

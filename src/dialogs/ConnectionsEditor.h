@@ -16,40 +16,41 @@ class Editor;
 // The modeless connections editor: a chooser of the current element, its candidate and
 // connected drivers on the left, its candidate and connected loads on the right, and the
 // window's opacity slider. Entries are element titles, mapped back to elements by text.
-class TForm5 : public QDialog {
+class ConnectionsEditor : public QDialog {
     Q_OBJECT
 public:
-    TForm5(Editor& state, QWidget* parent);
+    ConnectionsEditor(Editor& state, QWidget* parent);
 
     // Rebuilds the chooser and the lists for connectionsElement and applies alpha.
-    void RefreshConnections();
+    void refresh();
 
-    // Designed controls, named as their components.
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button3 = nullptr;
-    QLabel* Label3 = nullptr;
-    QListWidget* ListBox3 = nullptr;
-    QLabel* Label2 = nullptr;
-    QListWidget* ListBox2 = nullptr;
-    QPushButton* Button4 = nullptr;
-    QPushButton* Button5 = nullptr;
-    QListWidget* ListBox4 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QGroupBox* GroupBox2 = nullptr;
-    QSlider* TrackBar1 = nullptr;
+    // Designed controls; their objectNames are the designer's (GroupBox1, ComboBox1, Label1,
+    // ListBox1, Button1 ... TrackBar1).
+    QGroupBox* elementBox = nullptr;
+    QComboBox* elementChooser = nullptr;
+    QLabel* inputLabel = nullptr;
+    QListWidget* driverCandidates = nullptr;
+    QPushButton* disconnectDriverButton = nullptr;
+    QPushButton* connectDriverButton = nullptr;
+    QLabel* connectedLabel = nullptr;
+    QListWidget* connectedDrivers = nullptr;
+    QLabel* outputLabel = nullptr;
+    QListWidget* loadCandidates = nullptr;
+    QPushButton* disconnectLoadButton = nullptr;
+    QPushButton* connectLoadButton = nullptr;
+    QListWidget* connectedLoads = nullptr;
+    QPushButton* okButton = nullptr;
+    QGroupBox* opacityBox = nullptr;
+    QSlider* opacitySlider = nullptr;
 
 public slots:
-    void ComboBox1Change();
-    void Button3Click();
-    void Button1Click();
-    void Button5Click();
-    void Button4Click();
-    void Button2Click();
-    void TrackBar1Change();
+    void showChosenElement();
+    void connectDriver();
+    void disconnectDriver();
+    void connectLoad();
+    void disconnectLoad();
+    void closeEditor();
+    void applyOpacity();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,7 +66,7 @@ private:
     // The element behind the chosen entry of `list`: -1 when nothing is chosen; -2 after the
     // "restart" warning for an entry that no longer maps to an element.
     int resolveChosen(const QListWidget* list);
-    void FormKeyUp(int virtualKey);
+    void showKeyCode(int virtualKey);
 
     Editor& state_;
 };

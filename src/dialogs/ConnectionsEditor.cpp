@@ -1,8 +1,7 @@
-#include "ConnectionsForm.h"
+#include "ConnectionsEditor.h"
 
 #include "SortedItems.h"
 #include "VirtualKey.h"
-#include "app/Forms.h"
 #include "edit/Connections.h"
 #include "session/Editor.h"
 
@@ -42,8 +41,8 @@ template <typename W> W* place(W* w, const char* name, int left, int top, int wi
 }
 } // namespace
 
-TForm5::TForm5(Editor& state, QWidget* parent) : QDialog(parent), state_(state) {
-    Form5 = this;
+ConnectionsEditor::ConnectionsEditor(Editor& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Редактор связей"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -53,85 +52,91 @@ TForm5::TForm5(Editor& state, QWidget* parent) : QDialog(parent), state_(state) 
     setFont(tahoma);
     setFixedSize(659, 423);
     buildControls();
-    setWindowOpacity(1.0); // designed opaque; RefreshConnections applies alpha
+    setWindowOpacity(1.0); // designed opaque; refresh applies alpha
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().topLeft()); // opens at the top-left corner of the screen
     else
         move(0, 0);
 }
 
-void TForm5::buildControls() {
-    GroupBox1 = place(new QGroupBox(QStringLiteral("Элемент"), this), "GroupBox1", 8, 8, 647, 305);
-    ComboBox1 = place(new QComboBox(GroupBox1), "ComboBox1", 24, 32, 616, 21);
-    ComboBox1->setEditable(false);
-    Label1 = place(new QLabel(QStringLiteral("Вход:"), GroupBox1), "Label1", 24, 72, 0, 0);
-    ListBox1 = place(new QListWidget(GroupBox1), "ListBox1", 24, 91, 305, 89);
-    Button1 = place(new QPushButton(QStringLiteral("<-"), GroupBox1), "Button1", 75, 186, 75, 25);
-    Button3 = place(new QPushButton(QStringLiteral("->"), GroupBox1), "Button3", 208, 186, 75, 25);
-    Label3 = place(new QLabel(QStringLiteral("Подключенные:"), GroupBox1), "Label3", 24, 217, 0, 0);
-    ListBox3 = place(new QListWidget(GroupBox1), "ListBox3", 24, 233, 305, 65);
-    Label2 = place(new QLabel(QStringLiteral("Выход:"), GroupBox1), "Label2", 335, 72, 0, 0);
-    ListBox2 = place(new QListWidget(GroupBox1), "ListBox2", 335, 91, 305, 89);
-    Button4 = place(new QPushButton(QStringLiteral("<-"), GroupBox1), "Button4", 386, 186, 75, 25);
-    Button5 = place(new QPushButton(QStringLiteral("->"), GroupBox1), "Button5", 519, 186, 75, 25);
-    ListBox4 = place(new QListWidget(GroupBox1), "ListBox4", 335, 233, 305, 65);
-    Button2 = place(new QPushButton(QStringLiteral("&OK"), this), "Button2", 278, 319, 107, 25);
-    Button2->setDefault(true);
-    GroupBox2 =
+void ConnectionsEditor::buildControls() {
+    elementBox = place(new QGroupBox(QStringLiteral("Элемент"), this), "GroupBox1", 8, 8, 647, 305);
+    elementChooser = place(new QComboBox(elementBox), "ComboBox1", 24, 32, 616, 21);
+    elementChooser->setEditable(false);
+    inputLabel = place(new QLabel(QStringLiteral("Вход:"), elementBox), "Label1", 24, 72, 0, 0);
+    driverCandidates = place(new QListWidget(elementBox), "ListBox1", 24, 91, 305, 89);
+    disconnectDriverButton =
+        place(new QPushButton(QStringLiteral("<-"), elementBox), "Button1", 75, 186, 75, 25);
+    connectDriverButton =
+        place(new QPushButton(QStringLiteral("->"), elementBox), "Button3", 208, 186, 75, 25);
+    connectedLabel =
+        place(new QLabel(QStringLiteral("Подключенные:"), elementBox), "Label3", 24, 217, 0, 0);
+    connectedDrivers = place(new QListWidget(elementBox), "ListBox3", 24, 233, 305, 65);
+    outputLabel = place(new QLabel(QStringLiteral("Выход:"), elementBox), "Label2", 335, 72, 0, 0);
+    loadCandidates = place(new QListWidget(elementBox), "ListBox2", 335, 91, 305, 89);
+    disconnectLoadButton =
+        place(new QPushButton(QStringLiteral("<-"), elementBox), "Button4", 386, 186, 75, 25);
+    connectLoadButton =
+        place(new QPushButton(QStringLiteral("->"), elementBox), "Button5", 519, 186, 75, 25);
+    connectedLoads = place(new QListWidget(elementBox), "ListBox4", 335, 233, 305, 65);
+    okButton = place(new QPushButton(QStringLiteral("&OK"), this), "Button2", 278, 319, 107, 25);
+    okButton->setDefault(true);
+    opacityBox =
         place(new QGroupBox(QStringLiteral("Прозрачность"), this), "GroupBox2", 8, 350, 647, 67);
-    TrackBar1 = place(new QSlider(Qt::Horizontal, GroupBox2), "TrackBar1", 24, 373, 616, 30);
-    TrackBar1->setRange(kMinAlpha, kMaxAlpha);
-    TrackBar1->setValue(kMinAlpha);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setTickInterval(5);
+    opacitySlider = place(new QSlider(Qt::Horizontal, opacityBox), "TrackBar1", 24, 373, 616, 30);
+    opacitySlider->setRange(kMinAlpha, kMaxAlpha);
+    opacitySlider->setValue(kMinAlpha);
+    opacitySlider->setTickPosition(QSlider::TicksBelow);
+    opacitySlider->setTickInterval(5);
 
-    for (QListWidget* list : {ListBox1, ListBox2, ListBox3, ListBox4}) {
+    for (QListWidget* list : {driverCandidates, loadCandidates, connectedDrivers, connectedLoads}) {
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);
     }
 
-    connect(ComboBox1, &QComboBox::activated, this, &TForm5::ComboBox1Change);
-    connect(Button3, &QPushButton::clicked, this, &TForm5::Button3Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
-    connect(Button5, &QPushButton::clicked, this, &TForm5::Button5Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm5::Button4Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm5::Button2Click);
-    connect(TrackBar1, &QSlider::valueChanged, this, &TForm5::TrackBar1Change);
+    connect(elementChooser, &QComboBox::activated, this, &ConnectionsEditor::showChosenElement);
+    connect(connectDriverButton, &QPushButton::clicked, this, &ConnectionsEditor::connectDriver);
+    connect(disconnectDriverButton, &QPushButton::clicked, this,
+            &ConnectionsEditor::disconnectDriver);
+    connect(connectLoadButton, &QPushButton::clicked, this, &ConnectionsEditor::connectLoad);
+    connect(disconnectLoadButton, &QPushButton::clicked, this, &ConnectionsEditor::disconnectLoad);
+    connect(okButton, &QPushButton::clicked, this, &ConnectionsEditor::closeEditor);
+    connect(opacitySlider, &QSlider::valueChanged, this, &ConnectionsEditor::applyOpacity);
 }
 
-int TForm5::elementByTitle(const QString& title) const {
+int ConnectionsEditor::elementByTitle(const QString& title) const {
     for (int slot = 0; slot < kMaxElements; ++slot)
         if (state_.elements[slot].used && ElementTitle(state_, slot) == title)
             return slot;
     return -1;
 }
 
-int TForm5::currentElement() const {
+int ConnectionsEditor::currentElement() const {
     const int c = state_.session.connectionsHighlight;
     return state_.document.isUsedSlot(c) ? c : -1;
 }
 
-void TForm5::RefreshConnections() {
-    ComboBox1->clear();
+void ConnectionsEditor::refresh() {
+    elementChooser->clear();
     for (int slot = 0; slot < kMaxElements; ++slot)
         if (state_.elements[slot].used)
-            addSorted(ComboBox1, ElementTitle(state_, slot));
+            addSorted(elementChooser, ElementTitle(state_, slot));
     int row = -1;
     if (state_.document.isUsedSlot(state_.session.connectionsElement))
-        row = ComboBox1->findText(ElementTitle(state_, state_.session.connectionsElement),
-                                  Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ComboBox1->setCurrentIndex(row);
-    ComboBox1Change();
+        row = elementChooser->findText(ElementTitle(state_, state_.session.connectionsElement),
+                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
+    elementChooser->setCurrentIndex(row);
+    showChosenElement();
 
     {
-        const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(std::clamp(state_.session.alpha, kMinAlpha, kMaxAlpha));
+        const QSignalBlocker quiet(opacitySlider);
+        opacitySlider->setValue(std::clamp(state_.session.alpha, kMinAlpha, kMaxAlpha));
     }
-    TrackBar1Change(); // also when the slider already stood there
+    applyOpacity(); // also when the slider already stood there
 }
 
-void TForm5::ComboBox1Change() {
-    const QString text = ComboBox1->currentText();
+void ConnectionsEditor::showChosenElement() {
+    const QString text = elementChooser->currentText();
     if (text.isEmpty())
         return;
     const int c = elementByTitle(text);
@@ -164,26 +169,26 @@ void TForm5::ComboBox1Change() {
         }
     };
 
-    ListBox1->clear();
-    ListBox1->setEnabled(current.inputCount > 0);
+    driverCandidates->clear();
+    driverCandidates->setEnabled(current.inputCount > 0);
     if (current.inputCount > 0)
         others([&](int slot, const elProp& e) {
             if (e.hasOutput)
-                addSorted(ListBox1, titles[slot]);
+                addSorted(driverCandidates, titles[slot]);
         });
-    fillConnected(current.inputs, ListBox3, ListBox1);
+    fillConnected(current.inputs, connectedDrivers, driverCandidates);
 
-    ListBox2->clear();
-    ListBox2->setEnabled(current.hasOutput);
+    loadCandidates->clear();
+    loadCandidates->setEnabled(current.hasOutput);
     if (current.hasOutput)
         others([&](int slot, const elProp& e) {
             if (e.inputCount > 0)
-                addSorted(ListBox2, titles[slot]);
+                addSorted(loadCandidates, titles[slot]);
         });
-    fillConnected(current.outputs, ListBox4, ListBox2);
+    fillConnected(current.outputs, connectedLoads, loadCandidates);
 }
 
-int TForm5::resolveChosen(const QListWidget* list) {
+int ConnectionsEditor::resolveChosen(const QListWidget* list) {
     const int row = chosenRow(list);
     if (row < 0)
         return -1;
@@ -195,71 +200,71 @@ int TForm5::resolveChosen(const QListWidget* list) {
     return e;
 }
 
-void TForm5::Button3Click() {
+void ConnectionsEditor::connectDriver() {
     const int c = currentElement();
-    if (chosenRow(ListBox1) < 0 || c < 0)
+    if (chosenRow(driverCandidates) < 0 || c < 0)
         return;
-    if (ListBox3->count() >= state_.elements[c].inputCount) {
+    if (connectedDrivers->count() >= state_.elements[c].inputCount) {
         state_.prompts.message(Window::Connections, kAllInputsTaken, Icon::Warning);
         return;
     }
-    const int e = resolveChosen(ListBox1);
+    const int e = resolveChosen(driverCandidates);
     if (e < 0 || e == c) // never a wire from an element to itself
         return;
     ConnectInput(state_, c, e);
-    ComboBox1Change();
+    showChosenElement();
 }
 
-void TForm5::Button1Click() {
+void ConnectionsEditor::disconnectDriver() {
     const int c = currentElement();
-    if (chosenRow(ListBox3) < 0 || c < 0)
+    if (chosenRow(connectedDrivers) < 0 || c < 0)
         return;
-    const int e = resolveChosen(ListBox3);
+    const int e = resolveChosen(connectedDrivers);
     if (e < 0 || e == c)
         return;
     DisconnectInput(state_, c, e);
-    ComboBox1Change();
+    showChosenElement();
 }
 
-void TForm5::Button5Click() {
+void ConnectionsEditor::connectLoad() {
     const int c = currentElement();
-    if (chosenRow(ListBox2) < 0 || c < 0)
+    if (chosenRow(loadCandidates) < 0 || c < 0)
         return;
-    const int e = resolveChosen(ListBox2);
+    const int e = resolveChosen(loadCandidates);
     if (e < 0 || e == c)
         return;
     ConnectOutput(state_, c, e); // warns itself when e has no free input
-    ComboBox1Change();
+    showChosenElement();
 }
 
-void TForm5::Button4Click() {
+void ConnectionsEditor::disconnectLoad() {
     const int c = currentElement();
-    if (chosenRow(ListBox4) < 0 || c < 0)
+    if (chosenRow(connectedLoads) < 0 || c < 0)
         return;
-    const int e = resolveChosen(ListBox4);
+    const int e = resolveChosen(connectedLoads);
     if (e < 0 || e == c)
         return;
     DisconnectOutput(state_, c, e);
-    ComboBox1Change();
+    showChosenElement();
 }
 
-void TForm5::Button2Click() {
+void ConnectionsEditor::closeEditor() {
     hide();
 }
 
-void TForm5::TrackBar1Change() {
-    setWindowOpacity(TrackBar1->value() / 255.0);
-    state_.session.alpha = TrackBar1->value();
+void ConnectionsEditor::applyOpacity() {
+    setWindowOpacity(opacitySlider->value() / 255.0);
+    state_.session.alpha = opacitySlider->value();
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void ConnectionsEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) // FormShow: a real showing, not a restore
-        RefreshConnections();
+    if (!event->spontaneous()) // a real showing, not a restore
+        refresh();
 }
 
 // There is no cancel: Escape leaves the editor open; Enter still presses OK.
-void TForm5::keyPressEvent(QKeyEvent* event) {
+void ConnectionsEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;
@@ -267,17 +272,17 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TForm5::keyReleaseEvent(QKeyEvent* event) {
+void ConnectionsEditor::keyReleaseEvent(QKeyEvent* event) {
     const QWidget* focus = focusWidget();
     if (!event->isAutoRepeat() && (focus == nullptr || focus == this)) {
-        FormKeyUp(virtualKeyCode(*event));
+        showKeyCode(virtualKeyCode(*event));
         event->accept();
         return;
     }
     QDialog::keyReleaseEvent(event);
 }
 
-void TForm5::FormKeyUp(int virtualKey) {
+void ConnectionsEditor::showKeyCode(int virtualKey) {
     state_.prompts.plainMessage(QString::number(static_cast<unsigned>(virtualKey)));
 }
 

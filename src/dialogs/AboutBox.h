@@ -13,29 +13,29 @@ class Editor;
 QString homePageUrl();
 QString licenceUrl();
 
-// The about box: icon, name and version, the maker's line, the dedication and the link to the
+// The about box: icon_, name and version, the maker's line, the dedication_ and the link to the
 // licence agreement. Always on top; closed with its close box.
-class TForm6 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TForm6(Editor& state, QWidget* parent);
+    AboutBox(Editor& state, QWidget* parent);
 
     // Shows the box modally, centred on the main window.
     void showModalCentred();
 
 public slots:
-    void Label3Click();
+    void openLicence();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Editor& state_;
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* icon_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* makerLabel_ = nullptr;
+    QPlainTextEdit* dedication_ = nullptr;
+    QLabel* licenceLink_ = nullptr;
 };
 
 } // namespace korvane
