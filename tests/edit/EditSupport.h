@@ -52,7 +52,7 @@ inline bool isPacked(const LinkList& list) {
 // every entry of a used element must also name a used element.
 inline ::testing::AssertionResult wiringConsistent(const Editor& s, bool noDangling = false) {
     for (int i = 0; i < kMaxElements; ++i) {
-        const elProp& e = s.document.edit(i);
+        const elProp& e = s.elements[i]; // read only: a check must not count as a change
         if (!isPacked(e.inputs) || !isPacked(e.outputs))
             return ::testing::AssertionFailure() << "slot " << i << " not packed";
         if (!e.used)
