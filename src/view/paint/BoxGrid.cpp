@@ -48,8 +48,9 @@ bool BoxGrid::near(const QRect& clip, std::vector<int>& out) const {
     out.clear();
     if (cols_ == 0)
         return true;
-    const Wide area = Wide{clip.width()} * clip.height();
-    if (area * 16 > cell_ * cols_ * cell_ * rows_)
+    // In floating point: a grid stretched by far-off boxes overflows 64-bit products.
+    const double area = static_cast<double>(clip.width()) * clip.height();
+    if (area * 16 > static_cast<double>(cell_ * cols_) * static_cast<double>(cell_ * rows_))
         return false;
     const Wide right = left_ + cell_ * cols_ - 1, bottom = top_ + cell_ * rows_ - 1;
     if (clip.right() < left_ || clip.left() > right || clip.bottom() < top_ || clip.top() > bottom)
