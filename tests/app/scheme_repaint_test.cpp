@@ -124,15 +124,15 @@ struct Repaint : ::testing::Test {
     // A circuit with levels that move: input points, gates fed by them and by each other
     // (loops included), and output points on the gates.
     void circuit() {
-        build.place(0, InputType, 20, 20);
-        build.place(1, InputType, 20, 120);
-        build.place(2, NotType, 100, 60);
-        build.place(3, XorType, 180, 20);
-        build.place(4, NotType, 260, 140);
-        build.place(5, OutputType, 340, 20);
-        build.place(6, OutputType, 340, 140);
-        build.place(7, AndType, 100, 200);
-        build.place(8, OutputType, 200, 260);
+        test::placeElement(s, 0, InputType, {.at = {20, 20}});
+        test::placeElement(s, 1, InputType, {.at = {20, 120}});
+        test::placeElement(s, 2, NotType, {.at = {100, 60}});
+        test::placeElement(s, 3, XorType, {.at = {180, 20}});
+        test::placeElement(s, 4, NotType, {.at = {260, 140}});
+        test::placeElement(s, 5, OutputType, {.at = {340, 20}});
+        test::placeElement(s, 6, OutputType, {.at = {340, 140}});
+        test::placeElement(s, 7, AndType, {.at = {100, 200}});
+        test::placeElement(s, 8, OutputType, {.at = {200, 260}});
         build.wire(0, 2, 0);
         build.wire(2, 3, 0);
         build.wire(1, 3, 1);
@@ -289,7 +289,7 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
     constexpr int kSlots = 40;
     for (int i = 0; i < kSlots; ++i)
-        build.place(i, kinds[pick(6)], 10 + pick(900), 10 + pick(700));
+        test::placeElement(s, i, kinds[pick(6)], {.at = {10 + pick(900), 10 + pick(700)}});
     for (int n = 0; n < 60; ++n) {
         const int a = pick(kSlots), b = pick(kSlots);
         if (s.elements[a].hasOutput)

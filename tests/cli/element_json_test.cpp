@@ -24,12 +24,12 @@ TEST(ElementTableJson, UsedSlotsInSlotOrderReadBackExactly) {
     StandaloneEditor s(ui);
     s.session.file.format = 1;
     const QString names[] = {"%1 %2", "a\"b\\c", QString("x") + QChar(0x07) + "\ny", "Выход"};
-    test::place(s, 3, InputType, names[0], 1, 2, 0);
-    test::place(s, 7, AndType, names[1], -5, 2147483647, 20);
-    test::place(s, 9, NotType, QStringLiteral("freed"), 0, 0, 1);
+    test::placeElement(s, 3, InputType, {.name = names[0], .at = {1, 2}});
+    test::placeElement(s, 7, AndType, {.name = names[1], .at = {-5, 2147483647}, .inputCount = 20});
+    test::placeElement(s, 9, NotType, {.name = QStringLiteral("freed")});
     s.document.edit(9).used = false;
-    test::place(s, 12, OutputType, names[2], 0, 0, 1);
-    test::place(s, 499, OutputType, names[3], 0, 0, 1);
+    test::placeElement(s, 12, OutputType, {.name = names[2]});
+    test::placeElement(s, 499, OutputType, {.name = names[3]});
     s.document.edit(7).inputs[2] = QStringLiteral("q\"");
     s.document.edit(7).outputs[19] = QStringLiteral("last");
 
@@ -64,7 +64,7 @@ TEST(ElementTableJson, EmptyTableIsAnEmptyList) {
 TEST(ElementTableJson, TextThatUtf8CannotCarryIsEscaped) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    test::place(s, 0, InputType, QString(QChar(0xD800)) + QChar(0x01), 0, 0, 0);
+    test::placeElement(s, 0, InputType, {.name = QString(QChar(0xD800)) + QChar(0x01)});
     EXPECT_TRUE(elementTableJson(s).contains("\"name\": \"\\ud800\\u0001\""))
         << elementTableJson(s).constData();
 }

@@ -42,7 +42,7 @@ TEST(CliConvert, NameTheTextFormatCannotCarryIsRefusedLikeTheEditorsSave) {
     QTemporaryDir dir;
     FakeUi ui;
     StandaloneEditor s(ui);
-    place(s, 0, InputType, QStringLiteral("a;b"), 10, 10, 0);
+    placeElement(s, 0, InputType, {.name = QStringLiteral("a;b"), .at = {10, 10}});
     const QString binary = dir.filePath("semicolon.kvb");
     writeBytes(binary, writeBinaryScheme(s.elements));
 

@@ -7,16 +7,16 @@ namespace korvane::cli {
 namespace {
 
 using test::FakeUi;
-using test::place;
+using test::placeElement;
 using test::wire;
 
 // A switched-on input point in slot 3 drives two NOT gates and an output point whose slots
 // descend along the path, so each pass moves the change one stage on.
 void buildDescendingChain(Editor& s) {
-    const int out = place(s, 0, OutputType, "out", 0, 0, 1);
-    const int first = place(s, 1, NotType, "n1", 0, 0, 1);
-    const int second = place(s, 2, NotType, "n2", 0, 0, 1);
-    const int in = place(s, 3, InputType, "in", 0, 0, 0);
+    const int out = placeElement(s, 0, OutputType, {.name = "out"});
+    const int first = placeElement(s, 1, NotType, {.name = "n1"});
+    const int second = placeElement(s, 2, NotType, {.name = "n2"});
+    const int in = placeElement(s, 3, InputType, {.name = "in"});
     s.document.edit(in).active = true;
     wire(s, in, second);
     wire(s, second, first);
@@ -43,7 +43,7 @@ TEST(Settle, GivesUpWhenTheLimitIsReachedWhileLevelsStillChange) {
 TEST(Settle, SelfDrivenNotGateNeverSettles) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int gate = place(s, 0, NotType, "n", 0, 0, 1);
+    const int gate = placeElement(s, 0, NotType, {.name = "n"});
     wire(s, gate, gate);
     EXPECT_EQ(settle(s, 5), std::nullopt);
     EXPECT_TRUE(s.elements[gate].value); // five flips from 0
@@ -59,7 +59,7 @@ TEST(Settle, EmptyTableSettlesInOnePass) {
 TEST(RunPasses, RunsExactlyTheGivenNumber) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int gate = place(s, 0, NotType, "n", 0, 0, 1);
+    const int gate = placeElement(s, 0, NotType, {.name = "n"});
     wire(s, gate, gate);
     for (int count = 0; count < 4; ++count) {
         s.document.edit(gate).value = false;

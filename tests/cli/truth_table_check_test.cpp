@@ -11,7 +11,7 @@ namespace korvane::cli {
 namespace {
 
 using test::FakeUi;
-using test::place;
+using test::placeElement;
 using test::wire;
 
 TEST(RowLevels, FirstInputIsTheMostSignificantBit) {
@@ -30,11 +30,11 @@ protected:
     StandaloneEditor s{ui};
     Points points;
     void SetUp() override {
-        const int set = place(s, 0, InputType, "S", 0, 0, 0);
-        const int reset = place(s, 1, InputType, "R", 0, 0, 0);
-        const int q = place(s, 2, OrType, "nor1", 0, 0, 2);
-        const int qn = place(s, 3, OrType, "nor2", 0, 0, 2);
-        const int out = place(s, 4, OutputType, "Q", 0, 0, 1);
+        const int set = placeElement(s, 0, InputType, {.name = "S"});
+        const int reset = placeElement(s, 1, InputType, {.name = "R"});
+        const int q = placeElement(s, 2, OrType, {.name = "nor1"});
+        const int qn = placeElement(s, 3, OrType, {.name = "nor2"});
+        const int out = placeElement(s, 4, OutputType, {.name = "Q"});
         s.document.edit(q).inverted = s.document.edit(qn).inverted = true;
         wire(s, reset, q);
         wire(s, qn, q);
@@ -80,10 +80,10 @@ TEST_F(Latch, TableRowsMatchTheCheckOfTheSameRows) {
 TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int x1 = place(s, 0, InputType, "X", 0, 0, 0);
-    const int x2 = place(s, 1, InputType, "X", 0, 0, 0);
-    const int gate = place(s, 2, AndType, "and", 0, 0, 2);
-    const int y = place(s, 3, OutputType, "X", 0, 0, 1);
+    const int x1 = placeElement(s, 0, InputType, {.name = "X"});
+    const int x2 = placeElement(s, 1, InputType, {.name = "X"});
+    const int gate = placeElement(s, 2, AndType, {.name = "and"});
+    const int y = placeElement(s, 3, OutputType, {.name = "X"});
     wire(s, x1, gate);
     wire(s, x2, gate);
     wire(s, gate, y);
@@ -105,9 +105,9 @@ TEST(MatchExpectedTable, RepeatedNamesMatchInputsBeforeOutputsInSlotOrder) {
 TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    place(s, 0, InputType, "A", 0, 0, 0);
-    place(s, 1, InputType, "B", 0, 0, 0);
-    place(s, 2, OutputType, "Y", 0, 0, 1);
+    placeElement(s, 0, InputType, {.name = "A"});
+    placeElement(s, 1, InputType, {.name = "B"});
+    placeElement(s, 2, OutputType, {.name = "Y"});
     const Points points = pointsOf(s);
     const std::pair<const char*, const char*> cases[] = {
         {"", "no header"},
@@ -138,11 +138,11 @@ TEST(MatchExpectedTable, ReportsWhatDoesNotFit) {
 TEST(GradeExpectedTable, RowsBeyondTheFirst64AreGradedInTheirColumns) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int a = place(s, 0, InputType, "A", 0, 0, 0);
-    const int b = place(s, 1, InputType, "B", 0, 0, 0);
-    const int gate = place(s, 2, AndType, "and", 0, 0, 2);
-    const int y = place(s, 3, OutputType, "Y", 0, 0, 1);
-    const int z = place(s, 4, OutputType, "Z", 0, 0, 1);
+    const int a = placeElement(s, 0, InputType, {.name = "A"});
+    const int b = placeElement(s, 1, InputType, {.name = "B"});
+    const int gate = placeElement(s, 2, AndType, {.name = "and"});
+    const int y = placeElement(s, 3, OutputType, {.name = "Y"});
+    const int z = placeElement(s, 4, OutputType, {.name = "Z"});
     wire(s, a, gate);
     wire(s, b, gate);
     wire(s, gate, y);

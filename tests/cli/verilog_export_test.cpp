@@ -7,7 +7,7 @@ namespace korvane::cli {
 namespace {
 
 using test::FakeUi;
-using test::place;
+using test::placeElement;
 using test::wire;
 
 TEST(VerilogIdentifier, NamesBecomeLegalIdentifiers) {
@@ -26,15 +26,15 @@ TEST(VerilogIdentifier, NamesBecomeLegalIdentifiers) {
 TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int a = place(s, 0, InputType, "a", 0, 0, 0);
-    const int b = place(s, 1, InputType, "a", 0, 0, 0); // the same name twice
-    const int nand = place(s, 2, AndType, "and", 0, 0, 3);
-    const int nor = place(s, 3, OrType, "G 1", 0, 0, 2);
-    const int lone = place(s, 4, XorType, "x", 0, 0, 2);
-    place(s, 5, OrType, "none", 0, 0, 2); // nothing connected
-    const int idle = place(s, 6, NotType, "idle", 0, 0, 1);
-    const int y = place(s, 7, OutputType, "y", 0, 0, 1);
-    const int z = place(s, 8, OutputType, "z", 0, 0, 1);
+    const int a = placeElement(s, 0, InputType, {.name = "a"});
+    const int b = placeElement(s, 1, InputType, {.name = "a"}); // the same name twice
+    const int nand = placeElement(s, 2, AndType, {.name = "and", .inputCount = 3});
+    const int nor = placeElement(s, 3, OrType, {.name = "G 1"});
+    const int lone = placeElement(s, 4, XorType, {.name = "x"});
+    placeElement(s, 5, OrType, {.name = "none"}); // nothing connected
+    const int idle = placeElement(s, 6, NotType, {.name = "idle"});
+    const int y = placeElement(s, 7, OutputType, {.name = "y"});
+    const int z = placeElement(s, 8, OutputType, {.name = "z"});
     s.document.edit(nand).inverted = s.document.edit(nor).inverted = true;
     s.document.edit(idle).value = true;
     wire(s, a, nand);
@@ -72,7 +72,7 @@ TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
 TEST(VerilogModule, AFeedbackLoopIsReported) {
     FakeUi ui;
     StandaloneEditor s(ui);
-    const int gate = place(s, 0, NotType, "n", 0, 0, 1);
+    const int gate = placeElement(s, 0, NotType, {.name = "n"});
     wire(s, gate, gate);
     const VerilogModule module = verilogModule(s, QStringLiteral("ring"));
     EXPECT_TRUE(module.hasLoop);

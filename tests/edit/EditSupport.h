@@ -1,32 +1,13 @@
 #pragma once
 
 #include "session/Editor.h"
+#include "support/PlaceElement.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace korvane::test {
-
-// Puts an element of any kind into the lowest free slot, as the wizard would; returns the slot.
-inline int placeElement(Editor& s, const QString& type, int inputCount, const QString& name,
-                        bool inverted = false) {
-    const int slot = s.document.findFreeSlot();
-    elProp& e = s.document.edit(slot);
-    e.type = type;
-    e.name = name;
-    e.id = s.document.makeElementId();
-    e.inputCount = inputCount;
-    e.hasOutput = type != QStringLiteral("OutputType");
-    e.width = s.session.elementSize(type, true);
-    e.height = s.session.elementSize(type, false);
-    e.x = 10 * slot;
-    e.y = 20;
-    e.active = false;
-    e.inverted = inverted;
-    e.used = true;
-    return slot;
-}
 
 inline QStringList entries(const LinkList& list) {
     QStringList out;

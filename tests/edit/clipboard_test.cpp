@@ -12,6 +12,7 @@
 
 using namespace korvane;
 using test::entries;
+using test::kLowestFreeSlot;
 using test::placeElement;
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(Clip, SplittingItems) {
 }
 
 TEST_F(Clip, PasteOfACopyGetsALowFreeNameANewIdAndNoWires) {
-    placeElement(s, AndType, 2, "AndElement3");
+    placeElement(s, kLowestFreeSlot, AndType, {.name = "AndElement3"});
     const int src = 0;
     const int driver = addElement(s, AddKind::Input);
     ConnectInput(s, src, driver);
@@ -121,25 +122,25 @@ TEST_F(Clip, PasteOfACopyGetsALowFreeNameANewIdAndNoWires) {
 }
 
 TEST_F(Clip, PastedNamesFollowUniqueName) {
-    const int clock = placeElement(s, InputType, 0, "Clock");
+    const int clock = placeElement(s, kLowestFreeSlot, InputType, {.name = "Clock"});
     CopyRemoveElement(s, clock, true, false);
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name, "Clock1");
 
-    const int a3 = placeElement(s, AndType, 2, "AndElement3");
+    const int a3 = placeElement(s, kLowestFreeSlot, AndType, {.name = "AndElement3"});
     CopyRemoveElement(s, a3, true, true); // cut: the name is free again
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name, "AndElement3");
 
-    const int lamp = placeElement(s, OutputType, 1, "Lamp 1");
+    const int lamp = placeElement(s, kLowestFreeSlot, OutputType, {.name = "Lamp 1"});
     CopyRemoveElement(s, lamp, true, false);
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name, "Lamp 2");
     CopyRemoveElement(s, lamp, false, true);
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name, "Lamp 1");
 
-    const int quoted = placeElement(s, OutputType, 1, "say \"hi\"");
+    const int quoted = placeElement(s, kLowestFreeSlot, OutputType, {.name = "say \"hi\""});
     CopyRemoveElement(s, quoted, true, false);
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name, "say \"hi\"1");
 
-    const int unnamed = placeElement(s, OutputType, 1, "");
+    const int unnamed = placeElement(s, kLowestFreeSlot, OutputType, {.name = ""});
     CopyRemoveElement(s, unnamed, true, false);
     EXPECT_EQ(s.elements[paste(ui.clipboard)].name.size(), 20); // a fresh id as the name
 }
@@ -215,10 +216,10 @@ TEST_F(Clip, PasteIntoAFullTableWarns) {
 }
 
 TEST_F(Clip, DeleteRecordsTheElementWithItsWiresAndUnlinksIt) {
-    const int a = placeElement(s, InputType, 0, "A");
-    const int b = placeElement(s, InputType, 0, "B");
-    const int g = placeElement(s, AndType, 2, "AndElement1");
-    const int o = placeElement(s, OutputType, 1, "O");
+    const int a = placeElement(s, kLowestFreeSlot, InputType, {.name = "A"});
+    const int b = placeElement(s, kLowestFreeSlot, InputType, {.name = "B"});
+    const int g = placeElement(s, kLowestFreeSlot, AndType, {.name = "AndElement1"});
+    const int o = placeElement(s, kLowestFreeSlot, OutputType, {.name = "O"});
     ConnectInput(s, g, a);
     ConnectInput(s, g, b);
     ConnectOutput(s, g, o);

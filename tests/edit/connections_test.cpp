@@ -8,6 +8,7 @@
 
 using namespace korvane;
 using test::entries;
+using test::kLowestFreeSlot;
 using test::placeElement;
 using test::wiringConsistent;
 
@@ -17,7 +18,7 @@ struct Wiring : ::testing::Test {
     StandaloneEditor s{ui};
 
     int gate(int inputs = 2, const QString& name = QStringLiteral("G")) {
-        return placeElement(s, AndType, inputs, name);
+        return placeElement(s, kLowestFreeSlot, AndType, {.name = name, .inputCount = inputs});
     }
     const QString& id(int slot) const { return s.elements[slot].id; }
     QStringList inputsOf(int slot) const { return entries(s.elements[slot].inputs); }
@@ -118,7 +119,8 @@ TEST_F(Wiring, FullInputsAreRefusedByBothCommandsWithTheirOwnMessages) {
 }
 
 TEST_F(Wiring, TheTwoAdmissionChecksCountDanglingEntriesDifferently) {
-    const int o = placeElement(s, OutputType, 1, "Lamp"), a = gate(2, "A"), b = gate(2, "B");
+    const int o = placeElement(s, kLowestFreeSlot, OutputType, {.name = "Lamp"}), a = gate(2, "A"),
+              b = gate(2, "B");
     s.document.edit(o).inputs[0] = QStringLiteral("gonegonegonegonegone"); // names no element
     EXPECT_EQ(CountUsedInputs(s, o), 1);
 
@@ -145,11 +147,13 @@ TEST_F(Wiring, ConnectInputCountsOnlyDriversTheEditorLists) {
 }
 
 TEST_F(Wiring, ADriverWithTwentyLoadsTakesNoMore) {
-    const int d = placeElement(s, InputType, 0, "Clock");
+    const int d = placeElement(s, kLowestFreeSlot, InputType, {.name = "Clock"});
     for (int i = 0; i < 20; ++i)
-        ConnectOutput(s, d, placeElement(s, AndType, 2, QStringLiteral("L%1").arg(i)));
+        ConnectOutput(
+            s, d,
+            placeElement(s, kLowestFreeSlot, AndType, {.name = QStringLiteral("L%1").arg(i)}));
     ASSERT_EQ(outputsOf(d).size(), 20);
-    const int extra = placeElement(s, AndType, 2, "Extra");
+    const int extra = placeElement(s, kLowestFreeSlot, AndType, {.name = "Extra"});
     const auto before = s.elements;
     const int pos = s.history.position();
 
@@ -266,9 +270,11 @@ TEST_F(Wiring, KindLabelsAndTitles) {
         {"Strange", 2, false, " ()"},
     };
     for (const Case& c : cases) {
-        const int slot = placeElement(s, c.type, c.inputCount, "E", c.inverted);
+        const int slot =
+            placeElement(s, kLowestFreeSlot, c.type,
+                         {.name = "E", .inputCount = c.inputCount, .inverted = c.inverted});
         EXPECT_EQ(KindLabel(s, slot), c.label) << c.type.toStdString();
     }
-    const int and1 = placeElement(s, AndType, 2, "AndElement1");
+    const int and1 = placeElement(s, kLowestFreeSlot, AndType, {.name = "AndElement1"});
     EXPECT_EQ(ElementTitle(s, and1), "AndElement1 (2-И)");
 }

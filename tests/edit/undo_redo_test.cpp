@@ -12,6 +12,7 @@
 
 using namespace korvane;
 using test::entries;
+using test::kLowestFreeSlot;
 using test::placeElement;
 using test::wiringConsistent;
 
@@ -138,10 +139,10 @@ TEST_F(UndoRedo, WiringRecordsOfVanishedElementsDoNothing) {
 }
 
 TEST_F(UndoRedo, UndoOfADeleteRestoresTheElementWithItsWiresInOrder) {
-    const int a = placeElement(s, InputType, 0, "A");
-    const int b = placeElement(s, InputType, 0, "B");
-    const int g = placeElement(s, AndType, 2, "G", true);
-    const int o = placeElement(s, OutputType, 1, "O");
+    const int a = placeElement(s, kLowestFreeSlot, InputType, {.name = "A"});
+    const int b = placeElement(s, kLowestFreeSlot, InputType, {.name = "B"});
+    const int g = placeElement(s, kLowestFreeSlot, AndType, {.name = "G", .inverted = true});
+    const int o = placeElement(s, kLowestFreeSlot, OutputType, {.name = "O"});
     ConnectInput(s, g, b); // b on input 1, a on input 2
     ConnectInput(s, g, a);
     ConnectOutput(s, g, o);
@@ -209,7 +210,8 @@ TEST_F(UndoRedo, ADeleteWhoseSlotIsTakenFallsBackToTheLowestFreeSlot) {
     addElement(s, AddKind::Input);
     const QString idA = id(a);
     CopyRemoveElement(s, a, false, true);
-    placeElement(s, OutputType, 1, "Squatter"); // took slot a without a record
+    placeElement(s, kLowestFreeSlot, OutputType,
+                 {.name = "Squatter"}); // took slot a without a record
     undo(s);
     const int back = s.document.findElementById(idA);
     EXPECT_EQ(back, 2);

@@ -2,6 +2,7 @@
 
 #include "model/Kinds.h"
 #include "session/Editor.h"
+#include "support/PlaceElement.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -27,24 +28,6 @@ inline QString testData(const char* name) {
     return QStringLiteral(KORVANE_TEST_DATA "/") + QString::fromUtf8(name);
 }
 
-// Places an element in `slot` with a fresh random id and returns the slot.
-inline int place(Editor& s, int slot, const QString& type, const QString& name, int x, int y,
-                 int inputCount) {
-    elProp& e = s.document.edit(std::size_t(slot));
-    e = elProp{};
-    e.used = true;
-    e.name = name;
-    e.id = s.document.makeElementId();
-    e.type = type;
-    e.inputCount = inputCount;
-    e.hasOutput = type != OutputType;
-    e.x = x;
-    e.y = y;
-    e.width = s.session.elementSize(type, true);
-    e.height = s.session.elementSize(type, false);
-    return slot;
-}
-
 // Wires the output of `driver` to the next free input of `load`, on both sides.
 inline void wire(Editor& s, int driver, int load) {
     elProp& d = s.document.edit(std::size_t(driver));
@@ -62,15 +45,19 @@ inline void wire(Editor& s, int driver, int load) {
 // A wired circuit with Cyrillic names in slots 0, 1, 2, 4 and 6; slots 3 and 5 are free but
 // hold stale data of earlier elements, so the file indexes differ from the slots.
 inline void buildWiredCircuit(Editor& s) {
-    const int a = place(s, 0, InputType, QStringLiteral("Вход А"), 10, 20, 0);
-    const int b = place(s, 1, InputType, QStringLiteral("Вход: Б"), 10, 80, 0);
-    const int g = place(s, 2, AndType, QStringLiteral("Ёлка-И"), 60, 40, 3);
-    place(s, 3, NotType, QStringLiteral("Удалённый"), 1, 2, 1);
+    const int a = placeElement(s, 0, InputType, {.name = QStringLiteral("Вход А"), .at = {10, 20}});
+    const int b =
+        placeElement(s, 1, InputType, {.name = QStringLiteral("Вход: Б"), .at = {10, 80}});
+    const int g = placeElement(s, 2, AndType,
+                               {.name = QStringLiteral("Ёлка-И"), .at = {60, 40}, .inputCount = 3});
+    placeElement(s, 3, NotType, {.name = QStringLiteral("Удалённый"), .at = {1, 2}});
     s.document.edit(3).used = false;
-    const int x = place(s, 4, XorType, QStringLiteral("Сумма №2"), -15, 300, 2);
-    place(s, 5, OrType, QStringLiteral("Старый"), 7, 7, 2);
+    const int x =
+        placeElement(s, 4, XorType, {.name = QStringLiteral("Сумма №2"), .at = {-15, 300}});
+    placeElement(s, 5, OrType, {.name = QStringLiteral("Старый"), .at = {7, 7}});
     s.document.edit(5).used = false;
-    const int o = place(s, 6, OutputType, QStringLiteral("Выход"), 200, 40, 1);
+    const int o =
+        placeElement(s, 6, OutputType, {.name = QStringLiteral("Выход"), .at = {200, 40}});
     s.document.edit(std::size_t(a)).active = true;
     s.document.edit(std::size_t(g)).inverted = true;
     wire(s, a, g);

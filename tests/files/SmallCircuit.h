@@ -8,11 +8,12 @@ namespace korvane::test {
 // element that drives an output point. The elements sit in slots 0, 2 and 5, with free slots
 // between them, so that only their order among the used elements reaches the file.
 inline void buildSmallCircuit(Editor& s) {
-    const int in = place(s, 0, InputType, QStringLiteral("Вход"), 10, 20, 0);
-    place(s, 1, AndType, QStringLiteral("Удалён"), 0, 0, 2);
+    const int in = placeElement(s, 0, InputType, {.name = QStringLiteral("Вход"), .at = {10, 20}});
+    placeElement(s, 1, AndType, {.name = QStringLiteral("Удалён")});
     s.document.edit(1).used = false;
-    const int inv = place(s, 2, NotType, QStringLiteral("НЕ"), 60, 15, 1);
-    const int out = place(s, 5, OutputType, QStringLiteral("Выход"), 120, 20, 1);
+    const int inv = placeElement(s, 2, NotType, {.name = QStringLiteral("НЕ"), .at = {60, 15}});
+    const int out =
+        placeElement(s, 5, OutputType, {.name = QStringLiteral("Выход"), .at = {120, 20}});
     s.document.edit(std::size_t(in)).active = true;
     wire(s, in, inv);
     wire(s, inv, out);

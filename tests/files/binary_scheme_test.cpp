@@ -320,7 +320,7 @@ TEST_F(BinaryFile, EmptyDocumentIsTheHeaderAlone) {
 }
 
 TEST_F(BinaryFile, KindOutsideTheSixIsWrittenAsInputPoint) {
-    place(s, 0, "Mystery", "m", 0, 0, 0);
+    placeElement(s, 0, "Mystery", {.name = "m", .inputCount = 0});
     const QByteArray bytes = writeBinaryScheme(s.elements);
     // header 10, index 4, name length 4, name 1: the kind code follows.
     EXPECT_EQ(qFromLittleEndian<std::int32_t>(bytes.constData() + 19), 1);

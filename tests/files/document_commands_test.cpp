@@ -40,7 +40,8 @@ struct Documents : ::testing::Test {
 
     int addInput() {
         const int slot = s.document.findFreeSlot();
-        place(s, slot, InputType, QStringLiteral("Вход%1").arg(slot), 10 * slot, 0, 0);
+        placeElement(s, slot, InputType,
+                     {.name = QStringLiteral("Вход%1").arg(slot), .at = {10 * slot, 0}});
         return slot;
     }
 

@@ -74,8 +74,8 @@ TEST_P(RoundTrip, WiredCircuitWithCyrillicNamesComesBackRenumberedInSlotOrder) {
 // A reference to an element that is not in use has no index in the file; it is left out
 // and the remaining references close up.
 TEST_P(RoundTrip, ReferenceToAnElementNotInUseIsLeftOut) {
-    const int a = place(s, 0, InputType, "a", 0, 0, 0);
-    const int g = place(s, 1, AndType, "g", 50, 0, 2);
+    const int a = placeElement(s, 0, InputType, {.name = "a"});
+    const int g = placeElement(s, 1, AndType, {.name = "g", .at = {50, 0}});
     s.document.edit(std::size_t(g)).inputs[0] = "no-such-element";
     s.document.edit(std::size_t(g)).inputs[1] = s.elements[std::size_t(a)].id;
     s.document.edit(std::size_t(a)).outputs[0] = s.elements[std::size_t(g)].id;
@@ -91,8 +91,8 @@ TEST_P(RoundTrip, ReferenceToAnElementNotInUseIsLeftOut) {
 
 // Input slot positions are not kept: a free input before a driven one closes up.
 TEST_P(RoundTrip, FreeInputBeforeADrivenOneClosesUp) {
-    const int x = place(s, 0, InputType, "x", 0, 0, 0);
-    const int g = place(s, 1, AndType, "g", 50, 0, 2);
+    const int x = placeElement(s, 0, InputType, {.name = "x"});
+    const int g = placeElement(s, 1, AndType, {.name = "g", .at = {50, 0}});
     s.document.edit(std::size_t(g)).inputs[1] = s.elements[std::size_t(x)].id;
     s.document.edit(std::size_t(x)).outputs[0] = s.elements[std::size_t(g)].id;
 
@@ -104,7 +104,7 @@ TEST_P(RoundTrip, FreeInputBeforeADrivenOneClosesUp) {
 
 // A character the code page lacks is stored as "?", one per UTF-16 unit.
 TEST_P(RoundTrip, CharacterOutsideTheCodePageBecomesQuestionMark) {
-    place(s, 0, InputType, QString::fromUtf8("中a\xF0\x9F\x98\x80"), 0, 0, 0);
+    placeElement(s, 0, InputType, {.name = QString::fromUtf8("中a\xF0\x9F\x98\x80")});
     saveAndReopen();
     EXPECT_EQ(s.elements[0].name, "?a??");
 }
@@ -112,8 +112,8 @@ TEST_P(RoundTrip, CharacterOutsideTheCodePageBecomesQuestionMark) {
 // The binary file stores no size: the loaded elements take the zoomed size of their kind.
 // The text file stores 25 and 25 or 40 and gives them back as stored.
 TEST_P(RoundTrip, SizesAfterLoadingWhileZoomed) {
-    place(s, 0, InputType, "in", 0, 0, 0);
-    place(s, 1, NotType, "not", 40, 0, 1);
+    placeElement(s, 0, InputType, {.name = "in"});
+    placeElement(s, 1, NotType, {.name = "not", .at = {40, 0}});
     s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = 39;
     s.session.gateHeight = 63;
 

@@ -366,7 +366,7 @@ TEST(TextReadingMessages, IconsAndButtons) {
 TEST(TextReadingSlots, LineStartsFromAnEmptyRecord) {
     FakeUi ui;
     StandaloneEditor s{ui};
-    place(s, 0, AndType, "old", 70, 80, 2);
+    placeElement(s, 0, AndType, {.name = "old", .at = {70, 80}});
     s.document.edit(0).active = true;
     s.document.edit(0).used = false;
     ASSERT_TRUE(readTextScheme(s, "@Ver:1;\r\n0x1:n;0x3:OrType;\r\n0x1:kindless;"));
@@ -452,7 +452,8 @@ TEST_F(TextFile, ForeignTextFileIsNotOpenedBlindly) {
 
 TEST_F(TextFile, ElementLineOfTwoInputAndGate) {
     for (int k = 0; k < 4; ++k)
-        place(s, k, k == 2 ? AndType : InputType, QStringLiteral("e%1").arg(k), 0, 0, 0);
+        placeElement(s, k, k == 2 ? AndType : InputType,
+                     {.name = QStringLiteral("e%1").arg(k), .inputCount = 0});
     elProp& g = s.document.edit(2);
     g.name = "AndElement1";
     g.inputCount = 2;
@@ -471,7 +472,7 @@ TEST_F(TextFile, ElementLineOfTwoInputAndGate) {
 }
 
 TEST_F(TextFile, NameWithoutExtensionGetsKvs) {
-    place(s, 0, InputType, "a", 0, 0, 0);
+    placeElement(s, 0, InputType, {.name = "a"});
     s.session.file.format = 2;
     ASSERT_TRUE(SaveScheme(s, dir.filePath("plain")));
     EXPECT_TRUE(QFile::exists(dir.filePath("plain.kvs")));
@@ -485,8 +486,8 @@ TEST_F(TextFile, NameTheFormatCannotCarryIsRefused) {
     for (const char* bad : {"a;b", "a\nb", "a\rb"}) {
         FakeUi fresh;
         StandaloneEditor t{fresh};
-        place(t, 0, InputType, "ok", 0, 0, 0);
-        place(t, 3, InputType, QString::fromLatin1(bad), 0, 0, 0);
+        placeElement(t, 0, InputType, {.name = "ok"});
+        placeElement(t, 3, InputType, {.name = QString::fromLatin1(bad)});
         t.session.file.format = 2;
         const QString path = dir.filePath("refused.kvs");
         EXPECT_FALSE(SaveScheme(t, path)) << bad;

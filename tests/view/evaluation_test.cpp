@@ -65,14 +65,14 @@ TEST_F(Evaluation, EachKindFollowsItsRule) {
         SCOPED_TRACE(c.what);
         for (elProp& e : test::everySlot(s.document))
             e.used = false;
-        elProp& gate = build.place(kGate, c.type);
+        elProp& gate = s.document.edit(test::placeElement(s, kGate, c.type));
         gate.inputCount = c.inputCount;
         gate.inverted = c.inverted;
         gate.value = c.valueBefore;
         for (int k = 0; k < static_cast<int>(c.drivers.size()); ++k) {
             if (!c.drivers[k])
                 continue;
-            build.place(k, InputType).active = *c.drivers[k];
+            test::placeElement(s, k, InputType, {.active = *c.drivers[k]});
             build.wire(k, kGate, k);
         }
         CalculateSignals(s);
@@ -81,10 +81,10 @@ TEST_F(Evaluation, EachKindFollowsItsRule) {
 }
 
 TEST_F(Evaluation, AnIdNamingNoElementInUseReadsAsZero) {
-    build.place(0, InputType).active = true;
-    build.place(1, NotType);
-    build.place(2, OrType);
-    build.place(3, AndType);
+    test::placeElement(s, 0, InputType, {.active = true});
+    test::placeElement(s, 1, NotType);
+    test::placeElement(s, 2, OrType);
+    test::placeElement(s, 3, AndType);
     build.wire(0, 1, 0);
     build.wire(0, 2, 0);
     build.wire(0, 3, 0);
@@ -97,10 +97,10 @@ TEST_F(Evaluation, AnIdNamingNoElementInUseReadsAsZero) {
 }
 
 TEST_F(Evaluation, GatesAndOutputPointsDriveWithTheirValue) {
-    build.place(0, InputType).active = true;
-    build.place(1, NotType);
-    build.place(2, OutputType);
-    build.place(3, NotType);
+    test::placeElement(s, 0, InputType, {.active = true});
+    test::placeElement(s, 1, NotType);
+    test::placeElement(s, 2, OutputType);
+    test::placeElement(s, 3, NotType);
     build.wire(0, 1, 0);
     build.wire(1, 2, 0);
     // Nothing normally hangs on an output point, but its value is a level like any other.
@@ -112,10 +112,10 @@ TEST_F(Evaluation, GatesAndOutputPointsDriveWithTheirValue) {
 }
 
 TEST_F(Evaluation, RepeatedIdsReadTheLowestUsedSlot) {
-    build.place(2, InputType).active = false;
-    build.place(5, InputType).active = true;
+    test::placeElement(s, 2, InputType, {.active = false});
+    test::placeElement(s, 5, InputType, {.active = true});
     s.document.edit(5).id = s.elements[2].id;
-    build.place(9, OutputType);
+    test::placeElement(s, 9, OutputType);
     build.wire(2, 9, 0);
     CalculateSignals(s);
     EXPECT_FALSE(s.elements[9].value);
@@ -129,22 +129,22 @@ TEST_F(Evaluation, RepeatedIdsReadTheLowestUsedSlot) {
 
 TEST_F(Evaluation, ChainSettlesInOnePassWhenSlotsAscendAndOneStagePerPassWhenTheyDescend) {
     // Ascending: input 0 -> NOT 1 -> NOT 2 -> NOT 3 -> output 4.
-    build.place(0, InputType).active = true;
+    test::placeElement(s, 0, InputType, {.active = true});
     for (int i = 1; i <= 3; ++i) {
-        build.place(i, NotType);
+        test::placeElement(s, i, NotType);
         build.wire(i - 1, i, 0);
     }
-    build.place(4, OutputType);
+    test::placeElement(s, 4, OutputType);
     build.wire(3, 4, 0);
     // Descending: input 20 -> NOT 13 -> NOT 12 -> NOT 11 -> output 10.
-    build.place(20, InputType).active = true;
-    build.place(13, NotType);
+    test::placeElement(s, 20, InputType, {.active = true});
+    test::placeElement(s, 13, NotType);
     build.wire(20, 13, 0);
     for (int i = 12; i >= 11; --i) {
-        build.place(i, NotType);
+        test::placeElement(s, i, NotType);
         build.wire(i + 1, i, 0);
     }
-    build.place(10, OutputType);
+    test::placeElement(s, 10, OutputType);
     build.wire(11, 10, 0);
 
     CalculateSignals(s);
@@ -170,10 +170,10 @@ TEST_F(Evaluation, ChainSettlesInOnePassWhenSlotsAscendAndOneStagePerPassWhenThe
 }
 
 TEST_F(Evaluation, OutputFollowsADriverInALowerSlotAtOnceAndInAHigherSlotOnePassLater) {
-    build.place(0, InputType);
-    build.place(1, OutputType);
-    build.place(2, OutputType);
-    build.place(3, NotType);
+    test::placeElement(s, 0, InputType);
+    test::placeElement(s, 1, OutputType);
+    test::placeElement(s, 2, OutputType);
+    test::placeElement(s, 3, NotType);
     build.wire(0, 1, 0);
     build.wire(3, 2, 0);
     build.wire(0, 3, 0);
@@ -191,7 +191,7 @@ TEST_F(Evaluation, OutputFollowsADriverInALowerSlotAtOnceAndInAHigherSlotOnePass
 }
 
 TEST_F(Evaluation, NotGateWiredToItselfAlternates) {
-    build.place(7, NotType);
+    test::placeElement(s, 7, NotType);
     build.wire(7, 7, 0);
     std::vector<bool> seen;
     for (int tick = 0; tick < 4; ++tick) {
@@ -202,10 +202,10 @@ TEST_F(Evaluation, NotGateWiredToItselfAlternates) {
 }
 
 TEST_F(Evaluation, CrossCoupledNegatedGatesHoldTheirState) {
-    build.place(0, InputType); // set, low
-    build.place(1, InputType); // reset, low
-    build.place(2, OrType).inverted = true;
-    build.place(3, OrType).inverted = true;
+    test::placeElement(s, 0, InputType); // set, low
+    test::placeElement(s, 1, InputType); // reset, low
+    test::placeElement(s, 2, OrType, {.inverted = true});
+    test::placeElement(s, 3, OrType, {.inverted = true});
     build.wire(0, 2, 0);
     build.wire(3, 2, 1);
     build.wire(1, 3, 0);
@@ -219,11 +219,11 @@ TEST_F(Evaluation, CrossCoupledNegatedGatesHoldTheirState) {
 }
 
 TEST_F(Evaluation, GetValueByIdReadsActiveOfInputPointsAndValueOfOthers) {
-    build.place(0, InputType).active = true;
+    test::placeElement(s, 0, InputType, {.active = true});
     s.document.edit(0).value = false;
-    build.place(1, AndType).value = true;
+    s.document.edit(test::placeElement(s, 1, AndType)).value = true;
     s.document.edit(1).active = false;
-    build.place(2, OutputType).value = false;
+    s.document.edit(test::placeElement(s, 2, OutputType)).value = false;
     s.document.edit(2).active = true;
     EXPECT_TRUE(GetValueById(s, s.elements[0].id));
     EXPECT_TRUE(GetValueById(s, s.elements[1].id));
@@ -339,7 +339,10 @@ void seedTable(Editor& s, unsigned seed) {
     test::CircuitBuilder build(s);
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
     for (int i = 0; i < TableEditor::kSlots; ++i) {
-        elProp& e = build.place(i, kinds[rng() % 6], 0, 0, 4);
+        // The same ids in both tables, so that edits copying and altering ids match.
+        const QString id = QStringLiteral("id%1").arg(i, 18, 10, QLatin1Char('0'));
+        elProp& e = s.document.edit(
+            test::placeElement(s, i, kinds[rng() % 6], {.id = id, .inputCount = 4}));
         e.active = rng() % 2;
         e.inverted = rng() % 2;
     }

@@ -23,12 +23,12 @@ struct Bands : ::testing::Test {
     // Every kind of shape and wire, spread so that band edges cross elements, wires, texts
     // and the program's name.
     void buildCircuit() {
-        build.place(0, InputType, 20, 20);
-        build.place(1, InputType, 20, 90);
-        build.place(2, AndType, 120, 40).inverted = true;
-        build.place(3, NotType, 220, 100);
-        build.place(4, XorType, 320, 30);
-        build.place(5, OutputType, 420, 140);
+        test::placeElement(s, 0, InputType, {.at = {20, 20}});
+        test::placeElement(s, 1, InputType, {.at = {20, 90}});
+        test::placeElement(s, 2, AndType, {.at = {120, 40}, .inverted = true});
+        test::placeElement(s, 3, NotType, {.at = {220, 100}});
+        test::placeElement(s, 4, XorType, {.at = {320, 30}});
+        test::placeElement(s, 5, OutputType, {.at = {420, 140}});
         s.document.edit(0).active = 1;
         build.wire(0, 2, 0);
         build.wire(1, 2, 1);

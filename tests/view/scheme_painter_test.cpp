@@ -51,7 +51,7 @@ TEST_F(Painting, EmptySchematicIsWhiteEverywhere) {
 }
 
 TEST_F(Painting, OutlinesAreThreePixelsWideCentredOnTheEdges) {
-    build.place(0, NotType, 100, 100); // 25 x 40, no text
+    test::placeElement(s, 0, NotType, {.at = {100, 100}}); // 25 x 40, no text
     const QImage image = paint();
     for (int x : {99, 100, 101, 124, 125, 126})
         EXPECT_EQ(at(image, x, 110), kBlack) << x;
@@ -77,7 +77,7 @@ TEST_F(Painting, NegationCircleOnlyWhereTheKindAllowsIt) {
         SCOPED_TRACE((c.type + (c.inverted ? " inverted" : "")).toStdString());
         for (elProp& e : test::everySlot(s.document))
             e.used = false;
-        build.place(0, c.type, 100, 100).inverted = c.inverted;
+        test::placeElement(s, 0, c.type, {.at = {100, 100}, .inverted = c.inverted});
         const elProp& e = s.document.edit(0);
         const QImage image = paint();
         // r = (h / 4) / 2: the circle reaches r pixels right of the right edge, whose outline
@@ -93,8 +93,8 @@ TEST_F(Painting, NegationCircleOnlyWhereTheKindAllowsIt) {
 }
 
 TEST_F(Painting, SelectedElementIsTealWithBlackWires) {
-    build.place(0, InputType, 10, 10);
-    build.place(1, AndType, 200, 10);
+    test::placeElement(s, 0, InputType, {.at = {10, 10}});
+    test::placeElement(s, 1, AndType, {.at = {200, 10}});
     build.wire(0, 1, 0);
     s.session.selectedIndex = 0;
     const QImage image = paint();
@@ -104,9 +104,9 @@ TEST_F(Painting, SelectedElementIsTealWithBlackWires) {
 }
 
 TEST_F(Painting, ConnectionsEditorHighlightsTheEditedElementGreenWithOliveWires) {
-    build.place(0, InputType, 10, 10);
-    build.place(1, AndType, 200, 10);
-    build.place(2, AndType, 300, 10);
+    test::placeElement(s, 0, InputType, {.at = {10, 10}});
+    test::placeElement(s, 1, AndType, {.at = {200, 10}});
+    test::placeElement(s, 2, AndType, {.at = {300, 10}});
     build.wire(0, 1, 0);
     build.wire(1, 2, 0);
     s.session.connectionsHighlight = 1;
@@ -125,8 +125,8 @@ TEST_F(Painting, ConnectionsEditorHighlightsTheEditedElementGreenWithOliveWires)
 }
 
 TEST_F(Painting, WiresFollowTheStyle) {
-    build.place(0, AndType, 0, 0);
-    build.place(1, AndType, 100, 50);
+    test::placeElement(s, 0, AndType);
+    test::placeElement(s, 1, AndType, {.at = {100, 50}});
     build.wire(0, 1, 0);
     // Schematic: (25,20) (50,20) (50,70) (100,70), every pixel of each segment.
     QImage image = paint();
@@ -146,14 +146,14 @@ TEST_F(Painting, WiresFollowTheStyle) {
 }
 
 TEST_F(Painting, WireToAnIdNamingNoElementIsSkipped) {
-    build.place(0, AndType, 0, 0);
+    test::placeElement(s, 0, AndType);
     s.document.edit(0).outputs[0] = QStringLiteral("nosuchelement0000000");
     EXPECT_FALSE(inkInRow(paint(), 20, 28, 600));
 }
 
 TEST_F(Painting, LevelTextsShowTheLevel) {
-    build.place(0, InputType, 100, 100);
-    build.place(1, OutputType, 200, 100);
+    test::placeElement(s, 0, InputType, {.at = {100, 100}});
+    test::placeElement(s, 1, OutputType, {.at = {200, 100}});
     const QImage zeros = paint();
     s.document.edit(0).active = true;
     s.document.edit(1).value = true;
@@ -165,10 +165,10 @@ TEST_F(Painting, LevelTextsShowTheLevel) {
 }
 
 TEST_F(Painting, UnknownKindDrawsNoShapeButKeepsItsWires) {
-    build.place(0, QStringLiteral("Gate"), 0, 0);
+    test::placeElement(s, 0, QStringLiteral("Gate"), {.inputCount = 2});
     s.document.edit(0).width = 25;
     s.document.edit(0).height = 40;
-    build.place(1, AndType, 100, 0);
+    test::placeElement(s, 1, AndType, {.at = {100, 0}});
     build.wire(0, 1, 0);
     const QImage image = paint();
     EXPECT_EQ(at(image, 0, 10), kWhite);
@@ -185,7 +185,8 @@ TEST_F(Painting, FontIsEightPointsTimesTheScaleTruncated) {
 void busy(test::CircuitBuilder& build, Editor& s) {
     const QString kinds[] = {InputType, OutputType, AndType, OrType, NotType, XorType};
     for (int i = 0; i < 36; ++i) {
-        elProp& e = build.place(i, kinds[i % 6], 20 + (i % 9) * 70, 20 + (i / 9) * 110, 3);
+        elProp& e = s.document.edit(test::placeElement(
+            s, i, kinds[i % 6], {.at = {20 + (i % 9) * 70, 20 + (i / 9) * 110}, .inputCount = 3}));
         e.inverted = i % 4 == 2;
         e.active = i % 5 == 0;
         e.value = i % 3 == 0;
@@ -229,17 +230,17 @@ TEST_F(Painting, FarAwayPartsAtTheHighestZoomNeedNoLargePicture) {
     s.session.scale = 18.0;
     s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = 450;
     s.session.gateHeight = 720;
-    build.place(0, InputType, 90000, 70000);
-    build.place(1, NotType, 92000, 70100);
+    test::placeElement(s, 0, InputType, {.at = {90000, 70000}});
+    test::placeElement(s, 1, NotType, {.at = {92000, 70100}});
     build.wire(0, 1, 0);
     const QImage image = paint(false, QRect(90000, 70000, 300, 300));
     EXPECT_EQ(at(image, 0, 225), kBlack) << "left of the input's circle";
 }
 
 TEST_F(Painting, DamagedCoordinatesDoNotOverflow) {
-    build.place(0, InputType, INT_MAX - 5, INT_MAX - 5);
-    build.place(1, AndType, INT_MIN + 5, 10).inverted = true;
-    build.place(2, NotType, 100, INT_MIN);
+    test::placeElement(s, 0, InputType, {.at = {INT_MAX - 5, INT_MAX - 5}});
+    test::placeElement(s, 1, AndType, {.at = {INT_MIN + 5, 10}, .inverted = true});
+    test::placeElement(s, 2, NotType, {.at = {100, INT_MIN}});
     build.wire(0, 1, 0);
     build.wire(1, 2, 0);
     build.wire(2, 0, 0);
@@ -337,15 +338,15 @@ TEST_F(Painting, RatioTwoDrawsCirclesTextsAndSlantedLinesFinerThanPixels) {
         SCOPED_TRACE(c.what);
         for (elProp& e : test::everySlot(s.document))
             e.used = false;
-        build.place(0, c.type, 100, 100).inverted = c.inverted;
+        test::placeElement(s, 0, c.type, {.at = {100, 100}, .inverted = c.inverted});
         EXPECT_FALSE(finerThanDoubled(paint().scaled(1390, 1054), c.box)) << "the check itself";
         EXPECT_TRUE(finerThanDoubled(paintAt(s, 2), c.box));
     }
 
     for (elProp& e : test::everySlot(s.document))
         e.used = false;
-    build.place(0, AndType, 0, 0);
-    build.place(1, AndType, 100, 50);
+    test::placeElement(s, 0, AndType);
+    test::placeElement(s, 1, AndType, {.at = {100, 50}});
     build.wire(0, 1, 0);
     s.session.connectionStyle = 1; // one segment from (25, 20) to (100, 70)
     const QImage two = paintAt(s, 2);

@@ -28,9 +28,9 @@ struct Pointer : ::testing::Test {
 };
 
 TEST_F(Pointer, HitTestIncludesEdgesAndPrefersTheLowestSlot) {
-    build.place(3, AndType, 40, 60); // 25 x 40
-    build.place(1, AndType, 50, 70);
-    build.place(0, AndType, 45, 65).used = false;
+    test::placeElement(s, 3, AndType, {.at = {40, 60}}); // 25 x 40
+    test::placeElement(s, 1, AndType, {.at = {50, 70}});
+    s.document.edit(test::placeElement(s, 0, AndType, {.at = {45, 65}})).used = false;
     struct Probe {
         int x, y, slot;
     };
@@ -46,8 +46,8 @@ TEST_F(Pointer, HitTestIncludesEdgesAndPrefersTheLowestSlot) {
 }
 
 TEST_F(Pointer, ClickSelectsAndASecondClickDeselects) {
-    build.place(0, AndType, 40, 60);
-    build.place(1, InputType, 200, 60);
+    test::placeElement(s, 0, AndType, {.at = {40, 60}});
+    test::placeElement(s, 1, InputType, {.at = {200, 60}});
     click(50, 70);
     EXPECT_EQ(s.session.selectedIndex, 0);
     EXPECT_TRUE(ui.selectionEnabled);
@@ -65,7 +65,7 @@ TEST_F(Pointer, ClickSelectsAndASecondClickDeselects) {
 }
 
 TEST_F(Pointer, ClickOnEmptySpaceDeselects) {
-    build.place(0, AndType, 40, 60);
+    test::placeElement(s, 0, AndType, {.at = {40, 60}});
     click(50, 70);
     click(300, 300);
     EXPECT_EQ(s.session.selectedIndex, -1);
@@ -73,7 +73,7 @@ TEST_F(Pointer, ClickOnEmptySpaceDeselects) {
 }
 
 TEST_F(Pointer, DragKeepsTheGrabOffsetAndLeavesOneMoveRecord) {
-    build.place(2, AndType, 40, 60);
+    test::placeElement(s, 2, AndType, {.at = {40, 60}});
     click(50, 70); // selected before the drag
     press(50, 70);
     EXPECT_FALSE(ui.showInfoEnabled) << "the hover timer stops";
@@ -95,7 +95,7 @@ TEST_F(Pointer, DragKeepsTheGrabOffsetAndLeavesOneMoveRecord) {
 }
 
 TEST_F(Pointer, OnePixelIsADrag) {
-    build.place(0, NotType, 40, 60);
+    test::placeElement(s, 0, NotType, {.at = {40, 60}});
     press(40, 60);
     move(41, 60);
     release(41, 60);
@@ -105,7 +105,7 @@ TEST_F(Pointer, OnePixelIsADrag) {
 }
 
 TEST_F(Pointer, DragIsPinnedAtTheLeftAndTopEdges) {
-    build.place(0, NotType, 40, 60);
+    test::placeElement(s, 0, NotType, {.at = {40, 60}});
     press(50, 65);
     move(-30, 2);
     release(-30, 2);
@@ -116,7 +116,7 @@ TEST_F(Pointer, DragIsPinnedAtTheLeftAndTopEdges) {
 
 TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
     ui.frame = QRect(0, 0, 720, 660);
-    build.place(0, NotType, 40, 60);
+    test::placeElement(s, 0, NotType, {.at = {40, 60}});
     press(40, 60);
     move(s.session.layout.scrollBoxWidth, 100);
     EXPECT_EQ(ui.layoutChanges, 0);
@@ -127,8 +127,8 @@ TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
 }
 
 TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {
-    build.place(4, AndType, 100, 100);
-    build.place(1, AndType, 110, 110);
+    test::placeElement(s, 4, AndType, {.at = {100, 100}});
+    test::placeElement(s, 1, AndType, {.at = {110, 110}});
     press(115, 115);
     move(215, 115);
     release(215, 115);
@@ -138,7 +138,7 @@ TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {
 }
 
 TEST_F(Pointer, PressOnEmptySpaceThenMoveDragsNothing) {
-    build.place(0, AndType, 100, 100);
+    test::placeElement(s, 0, AndType, {.at = {100, 100}});
     press(10, 10);
     move(110, 110);
     release(110, 110);
@@ -148,8 +148,8 @@ TEST_F(Pointer, PressOnEmptySpaceThenMoveDragsNothing) {
 }
 
 TEST_F(Pointer, WhileTheConnectionsEditorShowsAClickRetargetsIt) {
-    build.place(0, AndType, 40, 60);
-    build.place(1, AndType, 200, 60);
+    test::placeElement(s, 0, AndType, {.at = {40, 60}});
+    test::placeElement(s, 1, AndType, {.at = {200, 60}});
     ui.editorShowing = true;
     s.session.connectionsElement = 0;
     click(210, 70);
@@ -162,8 +162,8 @@ TEST_F(Pointer, WhileTheConnectionsEditorShowsAClickRetargetsIt) {
 }
 
 TEST_F(Pointer, RightClickNeverChangesTheSelection) {
-    build.place(0, AndType, 40, 60);
-    build.place(1, AndType, 200, 60);
+    test::placeElement(s, 0, AndType, {.at = {40, 60}});
+    test::placeElement(s, 1, AndType, {.at = {200, 60}});
     click(50, 70);
     click(210, 70, MouseButton::Right);
     EXPECT_EQ(s.session.selectedIndex, 0);

@@ -19,8 +19,8 @@ struct Wires : ::testing::Test {
 
     // Source slot 0 and target slot 1 (gates of 25 x 40), wired once from output 0 to input 0.
     void pair(QPoint source, QPoint target) {
-        build.place(0, AndType, source.x(), source.y());
-        build.place(1, AndType, target.x(), target.y());
+        test::placeElement(s, 0, AndType, {.at = source});
+        test::placeElement(s, 1, AndType, {.at = target});
         build.wire(0, 1, 0);
     }
     Points route(int k = 0, int source = 0, int target = 1) {
@@ -75,9 +75,9 @@ TEST_F(Wires, DetourThatWouldCrossTheSourcePassesBelowIt) {
     // Source middle 120 above the target's 150, so the detour would run at 120, through the
     // source; it moves below the source to 150. The target has two inputs, the source on the
     // first.
-    build.place(0, AndType, 100, 100);
-    build.place(1, AndType, 90, 130);
-    build.place(2, InputType, 0, 0);
+    test::placeElement(s, 0, AndType, {.at = {100, 100}});
+    test::placeElement(s, 1, AndType, {.at = {90, 130}});
+    test::placeElement(s, 2, InputType);
     build.wire(0, 1, 0);
     build.wire(2, 1, 1);
     EXPECT_EQ(route(),
@@ -85,8 +85,8 @@ TEST_F(Wires, DetourThatWouldCrossTheSourcePassesBelowIt) {
 }
 
 TEST_F(Wires, ClosePairDrivingEachOtherCrossesTheGapWithASlantedSegment) {
-    build.place(0, NotType, 100, 100);
-    build.place(1, NotType, 100, 200);
+    test::placeElement(s, 0, NotType, {.at = {100, 100}});
+    test::placeElement(s, 1, NotType, {.at = {100, 200}});
     build.wire(0, 1, 0);
     build.wire(1, 0, 0);
     EXPECT_EQ(route(0, 0, 1),
@@ -104,10 +104,10 @@ TEST_F(Wires, ClosePairDrivingEachOtherCrossesTheGapWithASlantedSegment) {
 }
 
 TEST_F(Wires, WiresFanOutOverTheSourceAndArriveAtTheirInput) {
-    build.place(0, InputType, 0, 0); // 25 x 25
-    build.place(1, AndType, 100, 0, 3);
-    build.place(2, AndType, 100, 100, 2);
-    build.place(3, InputType, 0, 200);
+    test::placeElement(s, 0, InputType); // 25 x 25
+    test::placeElement(s, 1, AndType, {.at = {100, 0}, .inputCount = 3});
+    test::placeElement(s, 2, AndType, {.at = {100, 100}});
+    test::placeElement(s, 3, InputType, {.at = {0, 200}});
     build.wire(3, 1, 0);
     build.wire(0, 1, 1);
     build.wire(0, 2, 0);
@@ -117,8 +117,8 @@ TEST_F(Wires, WiresFanOutOverTheSourceAndArriveAtTheirInput) {
 }
 
 TEST_F(Wires, TwoInputsFromOneSourceBothEndAtTheLaterInput) {
-    build.place(0, InputType, 0, 0);
-    build.place(1, AndType, 100, 0);
+    test::placeElement(s, 0, InputType);
+    test::placeElement(s, 1, AndType, {.at = {100, 0}});
     build.wire(0, 1, 0);
     build.wire(0, 1, 1);
     EXPECT_EQ(route(0, 0, 1), (Points{{25, 8}, {50, 8}, {50, 26}, {100, 26}}));
@@ -126,8 +126,8 @@ TEST_F(Wires, TwoInputsFromOneSourceBothEndAtTheLaterInput) {
 }
 
 TEST_F(Wires, StraightStyleJoinsTheVerticalMiddles) {
-    build.place(0, InputType, 300, 10);
-    build.place(1, AndType, 0, 100);
+    test::placeElement(s, 0, InputType, {.at = {300, 10}});
+    test::placeElement(s, 1, AndType, {.at = {0, 100}});
     EXPECT_EQ(straightWire(s.elements[0], s.elements[1]).toVector(), (Points{{325, 22}, {0, 120}}));
 }
 
@@ -179,7 +179,8 @@ TEST_F(Wires, PlanGivesTheSameWiresAsLookingEachIdUp) {
         if (round % 50 == 0) {
             const QString kinds[] = {InputType, OutputType, AndType, XorType};
             for (int i = 0; i < kSlots; ++i)
-                build.place(i, kinds[pick(4)], pick(300), pick(300), 20);
+                test::placeElement(s, i, kinds[pick(4)],
+                                   {.at = {pick(300), pick(300)}, .inputCount = 20});
             for (int n = 0; n < 150; ++n)
                 build.wire(pick(kSlots), pick(kSlots), pick(20));
         }

@@ -61,7 +61,7 @@ TEST_F(Zoom, ExactProductIsTruncatedNotRounded) {
 
 TEST_F(Zoom, ZoomingOutAtTheLimitStillResetsCaptionAndSizes) {
     s.session.pointWidth = s.session.pointHeight = s.session.gateWidth = s.session.gateHeight = 3;
-    build.place(0, AndType, 10, 10).width = 99;
+    s.document.edit(test::placeElement(s, 0, AndType, {.at = {10, 10}})).width = 99;
     StepScale(s, false);
     EXPECT_EQ(s.session.scale, 1.0);
     EXPECT_EQ(ui.caption, "1");
@@ -85,9 +85,9 @@ TEST_F(Zoom, CaptionIsTheScaleInTheUsersLocale) {
 }
 
 TEST_F(Zoom, ElementsGrowAboutTheirCornersAndNeverMove) {
-    build.place(0, InputType, 100, 100);
-    build.place(1, AndType, 125, 100); // touches the input's right edge
-    build.place(2, OutputType, 5, 5).used = false;
+    test::placeElement(s, 0, InputType, {.at = {100, 100}});
+    test::placeElement(s, 1, AndType, {.at = {125, 100}}); // touches the input's right edge
+    s.document.edit(test::placeElement(s, 2, OutputType, {.at = {5, 5}})).used = false;
     StepScale(s, true);
     EXPECT_EQ(s.elements[0].x, 100);
     EXPECT_EQ(s.elements[0].width, 29);
@@ -99,7 +99,7 @@ TEST_F(Zoom, ElementsGrowAboutTheirCornersAndNeverMove) {
 }
 
 TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
-    build.place(0, AndType, 100, 100);
+    test::placeElement(s, 0, AndType, {.at = {100, 100}});
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
     s.document.edit(0).x =
@@ -140,7 +140,7 @@ TEST_F(Zoom, WiringStyleItems) {
 struct Resize : Zoom {};
 
 TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
-    build.place(0, AndType, 10, 10);
+    test::placeElement(s, 0, AndType, {.at = {10, 10}});
     struct Case {
         QSize client;
         int boxWidth, boxHeight, labelWidth, labelTop;
@@ -168,9 +168,9 @@ TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
 
 TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
     ui.client = QSize(200, 150);
-    build.place(0, AndType, 300, 200); // ends at 325, 240
-    build.place(1, AndType, 310, 10);  // ends at 335: within 20, no raise
-    build.place(2, AndType, 900, 900).used = false;
+    test::placeElement(s, 0, AndType, {.at = {300, 200}}); // ends at 325, 240
+    test::placeElement(s, 1, AndType, {.at = {310, 10}});  // ends at 335: within 20, no raise
+    s.document.edit(test::placeElement(s, 2, AndType, {.at = {900, 900}})).used = false;
     layoutWindow(s);
     EXPECT_EQ(s.session.layout.scrollBoxWidth, 197);
     EXPECT_EQ(s.session.layout.scrollBoxHeight, 74);
@@ -181,12 +181,12 @@ TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
 
 TEST_F(Resize, MarginDependsOnSlotOrder) {
     ui.client = QSize(100, 100);
-    build.place(0, AndType, 200, 0); // right 245
-    build.place(1, AndType, 230, 0); // 255 > 245: right 275
+    test::placeElement(s, 0, AndType, {.at = {200, 0}}); // right 245
+    test::placeElement(s, 1, AndType, {.at = {230, 0}}); // 255 > 245: right 275
     layoutWindow(s);
     EXPECT_EQ(s.session.layout.imageWidth, 275);
-    build.place(0, AndType, 230, 0); // right 275
-    build.place(1, AndType, 200, 0); // 225 < 275: stays
+    test::placeElement(s, 0, AndType, {.at = {230, 0}}); // right 275
+    test::placeElement(s, 1, AndType, {.at = {200, 0}}); // 225 < 275: stays
     layoutWindow(s);
     EXPECT_EQ(s.session.layout.imageWidth, 275);
 }
