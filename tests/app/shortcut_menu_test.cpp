@@ -3,9 +3,9 @@
 #include "app/ShortcutMenu.h"
 #include "model/ViewHooks.h"
 #include "support/RecordingQtUi.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -73,15 +73,13 @@ TEST_F(Menus, MainMenuShowsShortcutsAsWritten) {
 
 TEST_F(Menus, ContextMenuShowsShortcutsAsWritten) {
     QStringList texts;
-    QTimer::singleShot(0, window, [&] {
-        auto* menu = window->findChild<ShortcutMenu*>("pmElements");
-        ASSERT_NE(menu, nullptr);
-        for (const QAction* a : menu->actions())
+    const test::WhenShown<ShortcutMenu> user("pmElements", [&](ShortcutMenu& menu) {
+        for (const QAction* a : menu.actions())
             if (!a->isSeparator())
-                texts << a->text() + '|' + menu->shownShortcut(a);
-        menu->close();
+                texts << a->text() + '|' + menu.shownShortcut(a);
     });
     window->popupContextMenu(-1, QPoint(30, 40));
+    EXPECT_EQ(user.runs(), 1);
     EXPECT_TRUE(texts.contains("Точка входа|Shift+Ctrl+I")) << texts.join(';').toStdString();
     EXPECT_TRUE(texts.contains("Элемент НЕ|Shift+Ctrl+N")) << texts.join(';').toStdString();
 }

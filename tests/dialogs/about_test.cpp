@@ -2,13 +2,13 @@
 #include "app/MainWindow.h"
 #include "dialogs/AboutBox.h"
 #include "support/RecordingQtUi.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -54,31 +54,24 @@ TEST_F(About, F1ShowsTheBoxModallyCentredOnTheMainWindow) {
     QApplication::processEvents();
     bool wasShown = false;
     QPoint centre;
-    QTimer::singleShot(0, [&] {
-        wasShown = window->aboutBox()->isVisible() && window->aboutBox()->isModal();
-        centre = window->aboutBox()->frameGeometry().center();
-        window->aboutBox()->reject();
+    const test::WhenShown<AboutBox> user("Form6", [&](AboutBox& box) {
+        wasShown = box.isVisible() && box.isModal();
+        centre = box.frameGeometry().center();
+        box.reject();
     });
     window->menuItem("N5")->trigger();
+    EXPECT_EQ(user.runs(), 1);
     EXPECT_TRUE(wasShown);
     EXPECT_LE((centre - window->frameGeometry().center()).manhattanLength(), 8);
 }
 
 TEST_F(About, FirstShowOfTheMainWindowGreetsOnceAndCloseWritesSettings) {
     ui.fake.settings.remove("aboutshowed");
-    int greetings = 0;
-    std::function<void()> closer = [&] {
-        if (window->aboutBox()->isVisible()) {
-            ++greetings;
-            window->aboutBox()->reject();
-        } else {
-            QTimer::singleShot(10, closer);
-        }
-    };
-    QTimer::singleShot(0, closer);
+    const test::WhenShown<AboutBox> greetings(
+        "Form6", [](AboutBox& box) { box.reject(); }, test::Shows::Every);
     window->show();
     QApplication::processEvents();
-    EXPECT_EQ(greetings, 1);
+    EXPECT_EQ(greetings.runs(), 1);
     EXPECT_EQ(ui.fake.settings.value("aboutshowed"), "1");
 
     window->close();

@@ -4,12 +4,12 @@
 #include "model/AddElements.h"
 #include "session/Editor.h"
 #include "support/RecordingQtUi.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,17 +26,9 @@ struct ContextPopup : ::testing::Test {
     // Pops up the menu of `slot` (-1: empty space) as the right click would; `user` sees the
     // open menu and may choose.
     void popup(int slot, const std::function<void(QMenu&)>& user) {
-        bool ran = false;
-        QTimer::singleShot(0, window, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
-            ran = true;
-            user(*menu);
-            if (menu->isVisible())
-                menu->close();
-        });
+        const test::WhenShown<QMenu> driver(user);
         ui.views.popupContextMenu(slot, QPoint(30, 40));
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.runs(), 1);
     }
 
     static void choose(QMenu& menu, const QString& caption) {

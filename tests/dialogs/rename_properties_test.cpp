@@ -9,6 +9,7 @@
 #include "session/Editor.h"
 #include "support/LastRecord.h"
 #include "support/RecordingQtUi.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,24 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace korvane;
 
 namespace {
-// Acts on a modal dialog once its loop runs; a dialog the user left open is cancelled.
-void whileShown(QDialog* dialog, const std::function<void()>& user, bool* ran = nullptr) {
-    QTimer::singleShot(0, dialog, [=] {
-        if (ran)
-            *ran = true;
-        user();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-}
-
 struct Dialogs : ::testing::Test {
     test::RecordingQtUi ui;
     Application app{ui};
@@ -50,13 +39,14 @@ struct Dialogs : ::testing::Test {
     // while the dialog is still open after OK.
     void rename(int slot, const QString& typed, const std::function<void()>& check = {}) {
         select(slot);
-        whileShown(window->renameDialog(), [&] {
-            window->renameDialog()->nameEdit->setText(typed);
-            window->renameDialog()->okButton->click();
+        const test::WhenShown<RenameDialog> user("Form2", [&](RenameDialog& dialog) {
+            dialog.nameEdit->setText(typed);
+            dialog.okButton->click();
             if (check)
                 check();
         });
         window->menuItem("N32")->trigger();
+        EXPECT_EQ(user.runs(), 1);
         EXPECT_FALSE(window->renameDialog()->isVisible());
     }
 };
@@ -78,12 +68,11 @@ TEST_F(Dialogs, RenameStoresTheTrimmedNameAndRecordsIt) {
     add(AddKind::And2);
     bool selectedOnShow = false;
     select(in);
-    whileShown(window->renameDialog(), [&] {
-        selectedOnShow =
-            window->renameDialog()->focusWidget() == window->renameDialog()->nameEdit &&
-            window->renameDialog()->nameEdit->selectedText() == "InputPoint1";
-        window->renameDialog()->nameEdit->setText(" \t Lamp  ");
-        window->renameDialog()->okButton->click();
+    const test::WhenShown<RenameDialog> user("Form2", [&](RenameDialog& dialog) {
+        selectedOnShow = dialog.focusWidget() == dialog.nameEdit &&
+                         dialog.nameEdit->selectedText() == "InputPoint1";
+        dialog.nameEdit->setText(" \t Lamp  ");
+        dialog.okButton->click();
     });
     window->menuItem("N32")->trigger();
     EXPECT_TRUE(selectedOnShow);
@@ -135,9 +124,9 @@ TEST_F(Dialogs, CancelChangesNothing) {
     const int a = add(AddKind::Not);
     const int pos = s.history.position();
     select(a);
-    whileShown(window->renameDialog(), [this] {
-        window->renameDialog()->nameEdit->setText("Other");
-        window->renameDialog()->cancelButton->click();
+    const test::WhenShown<RenameDialog> user("Form2", [](RenameDialog& dialog) {
+        dialog.nameEdit->setText("Other");
+        dialog.cancelButton->click();
     });
     window->menuItem("N32")->trigger();
     EXPECT_EQ(s.elements[a].name, "NotElement1");
@@ -150,10 +139,10 @@ TEST_F(Dialogs, RenameWorksOnTheSlotItWasOpenedFor) {
     const int second = add(AddKind::Input);
     s.document.edit(second).name = s.elements[first].name;
     s.session.contextMenuId = second;
-    whileShown(window->renameDialog(), [this] {
-        EXPECT_EQ(window->renameDialog()->nameEdit->text(), "InputPoint1");
-        window->renameDialog()->nameEdit->setText("Second");
-        window->renameDialog()->okButton->click();
+    const test::WhenShown<RenameDialog> user("Form2", [](RenameDialog& dialog) {
+        EXPECT_EQ(dialog.nameEdit->text(), "InputPoint1");
+        dialog.nameEdit->setText("Second");
+        dialog.okButton->click();
     });
     runContextItem(s, 5);
     EXPECT_EQ(s.elements[first].name, "InputPoint1");
@@ -166,10 +155,10 @@ TEST_F(Dialogs, RenameFromTheContextMenuRefreshesTheEditor) {
     select(a);
     window->menuItem("N28")->trigger(); // the editor shows AndElement1
     s.session.contextMenuId = b;
-    whileShown(window->renameDialog(), [this] {
-        EXPECT_EQ(window->renameDialog()->nameEdit->text(), "InputPoint1");
-        window->renameDialog()->nameEdit->setText("Switch");
-        window->renameDialog()->okButton->click();
+    const test::WhenShown<RenameDialog> user("Form2", [](RenameDialog& dialog) {
+        EXPECT_EQ(dialog.nameEdit->text(), "InputPoint1");
+        dialog.nameEdit->setText("Switch");
+        dialog.okButton->click();
     });
     runContextItem(s, 5);
     EXPECT_EQ(s.elements[b].name, "Switch");
@@ -221,21 +210,15 @@ TEST_F(Dialogs, PropertiesShowNameKindCountAndOutput) {
         e.hasOutput = c.hasOutput;
         e.name = "Part " + c.type;
         select(slot);
-        bool ran = false;
         QStringList seen;
-        whileShown(
-            window->propertiesDialog(),
-            [&] {
-                seen << window->propertiesDialog()->nameEdit->text()
-                     << window->propertiesDialog()->kindText->text()
-                     << window->propertiesDialog()->countText->text()
-                     << window->propertiesDialog()->outputText->text();
-                window->propertiesDialog()->okButton->click();
-                EXPECT_FALSE(window->propertiesDialog()->isVisible());
-            },
-            &ran);
+        const test::WhenShown<PropertiesDialog> user("Form3", [&](PropertiesDialog& dialog) {
+            seen << dialog.nameEdit->text() << dialog.kindText->text() << dialog.countText->text()
+                 << dialog.outputText->text();
+            dialog.okButton->click();
+            EXPECT_FALSE(dialog.isVisible());
+        });
         window->menuItem("N27")->trigger();
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(user.runs(), 1);
         EXPECT_EQ(seen, (QStringList{e.name, c.kind, c.count, c.output})) << c.type.toStdString();
     }
 }
@@ -246,8 +229,8 @@ TEST_F(Dialogs, PropertiesFromTheContextMenuShowTheRightClickedElement) {
     select(0);
     s.session.contextMenuId = gate;
     QString shown;
-    whileShown(window->propertiesDialog(),
-               [&] { shown = window->propertiesDialog()->nameEdit->text(); });
+    const test::WhenShown<PropertiesDialog> user(
+        "Form3", [&](PropertiesDialog& dialog) { shown = dialog.nameEdit->text(); });
     runContextItem(s, 7);
     EXPECT_EQ(shown, "OrElement1");
     EXPECT_EQ(s.session.selectedIndex, 0);

@@ -5,6 +5,7 @@
 #include "model/Kinds.h"
 #include "session/Editor.h"
 #include "support/RecordingQtUi.h"
+#include "support/WhenShown.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -31,15 +31,9 @@ struct Wizard : ::testing::Test {
     // Runs "Мастер подготовки" from the main menu; `user` acts on the open dialog, which is
     // cancelled afterwards if the user left it open.
     void runWizard(const std::function<void(ElementWizard&)>& user) {
-        bool ran = false;
-        QTimer::singleShot(0, window->wizard(), [&] {
-            ran = true;
-            user(*window->wizard());
-            if (window->wizard()->isVisible())
-                window->wizard()->cancelButton->click();
-        });
+        const test::WhenShown<ElementWizard> driver("Form4", user);
         window->menuItem("N15")->trigger();
-        EXPECT_TRUE(ran);
+        EXPECT_EQ(driver.runs(), 1);
         EXPECT_FALSE(window->wizard()->isVisible());
     }
 

@@ -1,4 +1,5 @@
 #include "platform/qt/FileDialogs.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -43,21 +43,14 @@ struct SaveDialog : ::testing::Test {
         emit dialog.filterSelected(names.at(filterIndex - 1)); // as the type box does
         dialog.selectFile(typed);
 
-        QTimer answering;
-        answering.setInterval(10);
-        QObject::connect(&answering, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            questions << box->text();
-            if (QAbstractButton* b = box->button(answer))
-                b->click();
-            else
-                box->reject();
-        });
-        answering.start();
+        const test::WhenShown<QMessageBox> answering(
+            [&](QMessageBox& box) {
+                questions << box.text();
+                if (QAbstractButton* b = box.button(answer))
+                    b->click();
+            },
+            test::Shows::Every);
         dialog.accept();
-        answering.stop();
         return {dialog.result() == QDialog::Accepted,
                 FileChoice{dialog.selectedFiles().value(0), dialog.chosenFilterIndex()}};
     }
