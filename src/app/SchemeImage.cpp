@@ -33,12 +33,13 @@ void SchemeImage::showChanges() {
     const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing());
     if (shown_ && now.sameLayout(*shown_)) {
         for (int slot : now.changedLevels(*shown_)) {
-            const QRect cell = view_.levelCell(state_, slot);
-            if (cell.isNull()) {
+            const std::optional<QRegion> changed = view_.levelRegion(state_, slot);
+            if (!changed) {
                 update(visibleRegion());
                 break;
             }
-            update(cell);
+            if (!changed->isEmpty())
+                update(*changed);
         }
     } else {
         update(visibleRegion());

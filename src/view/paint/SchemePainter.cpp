@@ -1,6 +1,7 @@
 #include "SchemePainter.h"
 
 #include "BoxGrid.h"
+#include "LevelPictures.h"
 #include "PixelCanvas.h"
 #include "ShapeSprites.h"
 #include "model/Kinds.h"
@@ -678,84 +679,36 @@ void paintPicture(const Editor& s, QPainter& p, const QRect& target) {
 }
 
 namespace {
-// The pictures of the level texts whose boxes no other level text meets, each box as it was
-// painted at level 0 and at level 1. While everything but the levels looks the same, a box
-// at a level painted before is copied back instead of painted again.
-class LevelPictures {
-public:
-    struct Look {
-        std::uint64_t elements = 0, sprites = 0;
-        int selected = -1, edited = -1;
-        bool straight = false;
-        QImage::Format format = QImage::Format_Invalid;
-        bool operator==(const Look&) const = default;
-    };
-
-    // Copies back the boxes inside `region` whose picture at their present level is known;
-    // returns them.
-    std::vector<QRect> copyBack(const Editor& s, const Look& look, const SchemeView& view,
-                                const QRegion& region, QImage& image, QPoint origin) {
-        if (!(look == look_))
-            rebuild(s, look, view);
-        std::vector<QRect> copied;
-        toTake_.clear();
-        const QRect bound = region.boundingRect();
-        const int ratio = wholeRatio(image.devicePixelRatio());
-        for (Cell& cell : cells_) {
-            if (!bound.contains(cell.box) || !(QRegion(cell.box) - region).isEmpty())
-                continue;
-            const QImage& picture = cell.pictures[levelOf(s.elements[cell.slot]) ? 1 : 0];
-            if (picture.isNull()) {
-                toTake_.push_back(&cell);
-                continue;
-            }
-            PixelCanvas(image, origin, cell.box, ratio)
-                .blitOpaque(picture, cell.box.left(), cell.box.top());
-            copied.push_back(cell.box);
+// The level texts of the used input and output points in slot order, as `sprites` paint them;
+// texts far beyond any view are left out.
+std::vector<LevelPictures::Text> levelTexts(const Editor& s, const RoutedWires& routed,
+                                            ShapeSprites& sprites) {
+    std::vector<LevelPictures::Text> texts;
+    const bool cellsOpaque =
+        sprites.textCell(kZero) != nullptr && sprites.textCell(kOne) != nullptr;
+    for (int slot = 0; slot < kMaxElements; ++slot) {
+        const ElementKind kind = routed.kinds[slot];
+        if (!s.elements[slot].used || (kind != ElementKind::Input && kind != ElementKind::Output))
+            continue;
+        std::array<QRect, 2> cells, boxes;
+        bool far = false;
+        for (int level = 0; level < 2; ++level) {
+            const QString& text = level ? kOne : kZero;
+            const auto [left, top] = levelTextAt(s.elements[slot], kind, sprites, text);
+            far = far || std::max(std::abs(left), std::abs(top)) > (1 << 28);
+            if (far)
+                break;
+            const QPoint at(static_cast<int>(left), static_cast<int>(top));
+            cells[level] = QRect(at, QSize(sprites.textWidth(text), sprites.textHeight()));
+            boxes[level] = sprites.textBox(text).translated(at);
         }
-        return copied;
+        if (far)
+            continue;
+        const bool opaque = cellsOpaque && cells[0] == cells[1] && !cells[0].isEmpty();
+        texts.push_back({slot, opaque ? cells[0] : boxes[0] | boxes[1], opaque});
     }
-    // Keeps the boxes copyBack found without a picture, now that they are painted.
-    void take(const Editor& s, const QImage& image, QPoint origin) {
-        const int ratio = wholeRatio(image.devicePixelRatio());
-        for (Cell* cell : toTake_) {
-            const QRect inImage((cell->box.topLeft() - origin) * ratio, cell->box.size() * ratio);
-            if (QRect(QPoint(), image.size()).contains(inImage))
-                cell->pictures[levelOf(s.elements[cell->slot]) ? 1 : 0] = image.copy(inImage);
-        }
-        toTake_.clear();
-    }
-
-private:
-    struct Cell {
-        int slot;
-        QRect box;
-        std::array<QImage, 2> pictures;
-    };
-
-    void rebuild(const Editor& s, const Look& look, const SchemeView& view) {
-        look_ = look;
-        cells_.clear();
-        std::vector<Cell> all;
-        for (int slot = 0; slot < kMaxElements; ++slot)
-            if (const QRect box = view.levelCell(s, slot); !box.isNull())
-                all.push_back({slot, box, {}});
-        std::sort(all.begin(), all.end(),
-                  [](const Cell& a, const Cell& b) { return a.box.left() < b.box.left(); });
-        std::vector<bool> alone(all.size(), true);
-        for (size_t a = 0; a < all.size(); ++a)
-            for (size_t b = a + 1; b < all.size() && all[b].box.left() <= all[a].box.right(); ++b)
-                if (all[a].box.intersects(all[b].box))
-                    alone[a] = alone[b] = false;
-        for (size_t a = 0; a < all.size(); ++a)
-            if (alone[a])
-                cells_.push_back(std::move(all[a]));
-    }
-
-    Look look_;
-    std::vector<Cell> cells_;
-    std::vector<Cell*> toTake_;
-};
+    return texts;
+}
 } // namespace
 
 struct SchemeView::Cache {
@@ -784,43 +737,43 @@ void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool
     QImage* image = directImage(p, &origin);
     if (image && !c.sprites.holds(font, *image))
         image = nullptr; // the first painting in this font or on this screen
-    std::vector<QRect> copied;
+    QRegion copied;
     if (image) {
-        const LevelPictures::Look look{elements,
-                                       c.sprites.serial(),
-                                       editorShowing ? -1 : s.session.selectedIndex,
-                                       editorShowing ? s.session.connectionsHighlight : -1,
-                                       straight,
-                                       image->format()};
-        copied = c.levels.copyBack(s, look, *this, region, *image, origin);
+        const LevelPictures::Geometry geometry{elements, c.sprites.serial()};
+        if (!c.levels.holds(geometry))
+            c.levels.use(geometry, levelTexts(s, *c.routed, c.sprites.get(font, *image)));
+        c.levels.use(LevelPictures::Look{editorShowing ? -1 : s.session.selectedIndex,
+                                         editorShowing ? s.session.connectionsHighlight : -1,
+                                         straight, image->format()});
+        copied = c.levels.copyBack(s, region, *image, origin);
     }
-    for (const QRect& r : region) {
-        if (std::any_of(copied.begin(), copied.end(),
-                        [&](const QRect& box) { return box.contains(r); }))
-            continue;
+    for (const QRect& r : copied.isEmpty() ? region : region - copied)
         paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
-    }
     if (image)
         c.levels.take(s, *image, origin);
 }
 
-QRect SchemeView::levelCell(const Editor& s, int slot) const {
-    const ShapeSprites* sprites = cache_->sprites.last(schemeFont(s.session.scale));
+std::optional<QRegion> SchemeView::levelRegion(const Editor& s, int slot) const {
+    const Cache& c = *cache_;
+    const ShapeSprites* sprites = c.sprites.last(schemeFont(s.session.scale));
     if (sprites == nullptr || slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
-        return {};
+        return std::nullopt;
+    if (c.levels.holds({s.document.drawingGeneration(), c.sprites.serial()}))
+        if (const QRegion* changed = c.levels.changedBy(slot))
+            return *changed;
     const elProp& e = s.elements[slot];
     const ElementKind kind = kindOf(e.type);
     if (kind != ElementKind::Input && kind != ElementKind::Output)
-        return {};
+        return std::nullopt;
     QRect cell;
     for (const QString* text : {&kZero, &kOne}) {
         const auto [left, top] = levelTextAt(e, kind, *sprites, *text);
         const QRect box = sprites->textBox(*text);
         if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
-            return {}; // far beyond any view
+            return std::nullopt; // far beyond any view
         cell |= box.translated(static_cast<int>(left), static_cast<int>(top));
     }
-    return cell;
+    return QRegion(cell);
 }
 
 } // namespace korvane

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QRegion>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -39,10 +40,11 @@ public:
 
     // Paints each rectangle of `region` as paintScheme does.
     void paint(const Editor& s, QPainter& p, const QRegion& region, bool editorShowing);
-    // The box that holds the level text of the used input or output point `slot`, whichever
-    // level it shows, as the last painting measured its font. Null when that painting was in
-    // another font, or for any other slot.
-    QRect levelCell(const Editor& s, int slot) const;
+    // The part of the view that a change of the level of the used input or output point
+    // `slot` may change, as the last painting measured its font: its level text where no text
+    // painted after it may cover it. Nothing when that painting was in another font, or for
+    // any other slot.
+    std::optional<QRegion> levelRegion(const Editor& s, int slot) const;
 
 private:
     struct Cache;
