@@ -281,6 +281,81 @@ TEST_F(Repaint, LevelTextsCopiedBackShowWhatIsDrawnOverThem) {
     }
 }
 
+// Level texts piled on each other, switched at random and toggled every tick: each tick
+// copies back or repaints the parts of the changed texts that later texts leave uncovered,
+// and the screen shows a full repaint whatever is drawn over them. `spread` is the size of
+// the pile, about that of one text at the zoom.
+struct OverlappingTexts : Repaint {
+    void run(int zoomSteps, int spread) {
+        std::mt19937 rng(7);
+        auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        test::placeElement(s, 0, NotType, {.at = {40, 300}}); // toggles every tick
+        build.wire(0, 0, 0);
+        test::placeElement(s, 1, XorType, {.at = {12, 8}}); // its outline crosses the texts
+        build.wire(0, 1, 0);
+        std::vector<int> drivers = {0, 1}, inputs;
+        for (int slot = 2; slot < 26; ++slot) {
+            const bool input = pick(3) == 0;
+            test::placeElement(s, slot, input ? InputType : OutputType,
+                               {.at = {10 + pick(spread), 10 + pick(spread)}});
+            if (input) {
+                inputs.push_back(slot);
+                drivers.push_back(slot);
+                build.wire(slot, 1, 1);
+            } else {
+                build.wire(drivers[pick(static_cast<int>(drivers.size()))], slot, 0);
+            }
+        }
+        for (int n = 0; n < zoomSteps; ++n)
+            StepScale(s, true);
+        relayout();
+        window->applyLayout();
+        for (int step = 0; step < 60; ++step) {
+            for (int n = pick(4); n > 0; --n) {
+                const int slot = inputs[pick(static_cast<int>(inputs.size()))];
+                s.document.setActive(slot, !s.elements[slot].active);
+            }
+            if (step == 20)
+                s.session.selectedIndex = 1;
+            if (step == 40)
+                setConnectionStyle(s, 1);
+            tick();
+            ASSERT_EQ(screenDiffers(), "") << "step " << step;
+        }
+    }
+};
+
+TEST_F(OverlappingTexts, AtZoomOne) {
+    run(0, 12);
+}
+
+TEST_F(OverlappingTexts, AtZoomSix) {
+    run(25, 60);
+}
+
+// A level that changes beneath the opaque level text of a later point changes nothing on
+// screen and paints nothing.
+TEST_F(Repaint, ALevelHiddenByALaterTextPaintsNothing) {
+    test::placeElement(s, 0, NotType, {.at = {200, 20}}); // toggles every tick
+    build.wire(0, 0, 0);
+    test::placeElement(s, 1, OutputType, {.at = {20, 20}});
+    build.wire(0, 1, 0);
+    test::placeElement(s, 2, OutputType,
+                       {.at = {20, 20}}); // the same place: its text hides point 1's
+    for (int n = 0; n < 10; ++n)
+        StepScale(s, true);
+    relayout();
+    window->applyLayout();
+    tick();
+    tick();
+    counter.paints = 0;
+    for (int n = 0; n < 10; ++n) {
+        tick();
+        ASSERT_EQ(screenDiffers(), "") << "tick " << n;
+    }
+    EXPECT_EQ(counter.paints, 0);
+}
+
 // Random edits, level changes, scrolls and zooms: after every tick the screen shows what a
 // full repaint of the same state shows.
 TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
