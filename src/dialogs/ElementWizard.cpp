@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <iterator>
 
 namespace korvane {
 
@@ -22,13 +23,16 @@ constexpr int kMaxInputs = 20; // every element has 20 input entries
 
 const QString kBadCount = QStringLiteral("Количество входов должно быть от 1 до 20.");
 
-QRadioButton* radio(QGroupBox* box, const char* name, const QString& caption, ElementKind kind,
-                    int left, int top) {
-    auto* b = new QRadioButton(caption, box);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setProperty("kind", int(kind));
-    b->setGeometry(left, top, 145, 17);
-    return b;
+// The kind buttons stand in two columns, a row apart; every row beyond the designed three
+// moves the rest of the dialog down by a row.
+constexpr int kKindColumns = 2;
+constexpr int kDesignedKindRows = 3;
+constexpr int kKindRowStep = 26;
+constexpr int kKindColumnStep = 152;
+
+int extraKindHeight() {
+    const int rows = (int(std::size(kKnownKinds)) + kKindColumns - 1) / kKindColumns;
+    return (rows - kDesignedKindRows) * kKindRowStep;
 }
 
 const KindInfo& kindOfButton(const QRadioButton* b) {
@@ -41,7 +45,7 @@ ElementWizard::ElementWizard(Editor& state, QWidget* parent) : QDialog(parent), 
     setWindowTitle(QStringLiteral("Мастер подготовки"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(335, 253);
+    setFixedSize(335, 253 + extraKindHeight());
     buildControls();
     countUpDown->setRange(kMinInputs, kMaxInputs);
     reset();
@@ -50,30 +54,25 @@ ElementWizard::ElementWizard(Editor& state, QWidget* parent) : QDialog(parent), 
 void ElementWizard::buildControls() {
     kindBox = new QGroupBox(QStringLiteral("Тип элемента"), this);
     kindBox->setObjectName(QStringLiteral("GroupBox1"));
-    kindBox->setGeometry(8, 8, 319, 105);
-    // Two columns: the points, then AND and OR, then NOT and XOR.
-    inputPointButton =
-        radio(kindBox, "RadioButton1", QStringLiteral("Точка входа"), ElementKind::Input, 16, 24);
-    outputPointButton = radio(kindBox, "RadioButton2", QStringLiteral("Точка выхода"),
-                              ElementKind::Output, 168, 24);
-    andButton =
-        radio(kindBox, "RadioButton4", QStringLiteral("Конъюнкция (И)"), ElementKind::And, 16, 50);
-    orButton = radio(kindBox, "RadioButton3", QStringLiteral("Дезъюнкция (ИЛИ)"), ElementKind::Or,
-                     168, 50);
-    notButton =
-        radio(kindBox, "RadioButton5", QStringLiteral("Инверсия (НЕ)"), ElementKind::Not, 16, 76);
-    xorButton = radio(kindBox, "RadioButton6", QStringLiteral("Сумма по модулю 2"),
-                      ElementKind::Xor, 168, 76);
-    for (QRadioButton* b :
-         {inputPointButton, outputPointButton, andButton, orButton, notButton, xorButton})
+    kindBox->setGeometry(8, 8, 319, 105 + extraKindHeight());
+    for (std::size_t i = 0; i < std::size(kKnownKinds); ++i) {
+        const KindInfo& k = kindInfo(kKnownKinds[i]);
+        auto* b = new QRadioButton(k.wizardCaption, kindBox);
+        b->setObjectName(k.wizardButton);
+        b->setProperty("kind", int(k.kind));
+        const int column = int(i) % kKindColumns;
+        const int row = int(i) / kKindColumns;
+        b->setGeometry(16 + column * kKindColumnStep, 24 + row * kKindRowStep, 145, 17);
         connect(b, &QRadioButton::toggled, this, [this, b](bool checked) {
             if (checked)
                 kindChosen(b);
         });
+        kindButtons.push_back(b);
+    }
 
     parametersBox = new QGroupBox(QStringLiteral("Дополнительные параметры"), this);
     parametersBox->setObjectName(QStringLiteral("GroupBox2"));
-    parametersBox->setGeometry(8, 120, 319, 89);
+    parametersBox->setGeometry(8, 120 + extraKindHeight(), 319, 89);
     negationCheck = new QCheckBox(QStringLiteral("Отрицание"), parametersBox);
     negationCheck->setObjectName(QStringLiteral("CheckBox1"));
     negationCheck->setGeometry(16, 24, 145, 17);
@@ -92,10 +91,10 @@ void ElementWizard::buildControls() {
 
     okButton = new QPushButton(QStringLiteral("&OK"), this);
     okButton->setObjectName(QStringLiteral("Button1"));
-    okButton->setGeometry(164, 220, 75, 25);
+    okButton->setGeometry(164, 220 + extraKindHeight(), 75, 25);
     cancelButton = new QPushButton(QStringLiteral("О&тмена"), this);
     cancelButton->setObjectName(QStringLiteral("Button2"));
-    cancelButton->setGeometry(252, 220, 75, 25);
+    cancelButton->setGeometry(252, 220 + extraKindHeight(), 75, 25);
     connect(okButton, &QPushButton::clicked, this, &ElementWizard::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -112,16 +111,25 @@ void ElementWizard::showEvent(QShowEvent* event) {
         reset();
 }
 
+QRadioButton* ElementWizard::kindButton(ElementKind kind) const {
+    for (QRadioButton* b : kindButtons)
+        if (kindOfButton(b).kind == kind)
+            return b;
+    return nullptr;
+}
+
 void ElementWizard::reset() {
     countEdit->setText(QStringLiteral("1"));
     negationCheck->setChecked(false);
-    if (inputPointButton->isChecked())
-        kindChosen(inputPointButton);
+    // Every showing starts on the first kind, the input point.
+    QRadioButton* first = kindButtons.front();
+    if (first->isChecked())
+        kindChosen(first);
     else
-        inputPointButton->setChecked(true); // runs kindChosen
+        first->setChecked(true); // runs kindChosen
     // The arrow keys move the check only from the checked button that has the focus: the
     // focus must not stay on the button chosen last time.
-    inputPointButton->setFocus();
+    first->setFocus();
 }
 
 void ElementWizard::kindChosen(const QRadioButton* clicked) {
@@ -133,8 +141,7 @@ void ElementWizard::kindChosen(const QRadioButton* clicked) {
 
 void ElementWizard::confirm() {
     const QRadioButton* chosen = nullptr;
-    for (const QRadioButton* b :
-         {inputPointButton, outputPointButton, andButton, orButton, notButton, xorButton})
+    for (const QRadioButton* b : kindButtons)
         if (!chosen && b->isChecked())
             chosen = b;
     if (!chosen) { // records nothing

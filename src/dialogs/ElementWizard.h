@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/ElProp.h"
+#include "model/Kinds.h"
 
 #include <QDialog>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QGroupBox;
@@ -28,15 +30,13 @@ public:
     std::optional<elProp> run();
 
     // Designed controls; their objectNames are the designer's (GroupBox1, RadioButton1 ...,
-    // CheckBox1, Label1, Edit1, UpDown1, Button1, Button2). A radio button's "kind" property holds
-    // the ElementKind it adds; the kind says whether the count and the negation apply.
+    // CheckBox1, Label1, Edit1, UpDown1, Button1, Button2).
     QGroupBox* kindBox = nullptr;
-    QRadioButton* inputPointButton = nullptr;
-    QRadioButton* outputPointButton = nullptr;
-    QRadioButton* andButton = nullptr;
-    QRadioButton* orButton = nullptr;
-    QRadioButton* notButton = nullptr;
-    QRadioButton* xorButton = nullptr;
+    // One radio button per known kind, made from the kind table in the order of kKnownKinds;
+    // its "kind" property holds the ElementKind it adds, which says whether the count and the
+    // negation apply.
+    std::vector<QRadioButton*> kindButtons;
+    QRadioButton* kindButton(ElementKind kind) const;
     QGroupBox* parametersBox = nullptr;
     QCheckBox* negationCheck = nullptr;
     QLabel* countLabel = nullptr;

@@ -10,6 +10,10 @@ namespace korvane {
 // Up-down buttons attached to an edit box: each step reads the number in the box (the last
 // position when it holds none), moves it by one within [minimum, maximum] and writes it back.
 // The Up and Down keys in the box step as well.
+// Not a QSpinBox: that one swallows keystrokes that leave its range ("21"), puts its last value
+// back over an empty or out-of-range text when the field loses the focus, and also steps on
+// Page Up, Page Down and the wheel; the wizard must get the typed text as it is and refuse a bad
+// count itself.
 class UpDown : public QWidget {
     Q_OBJECT
 public:

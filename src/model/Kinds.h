@@ -65,6 +65,10 @@ struct KindInfo {
     InputsRead reads;
     GateOp op;        // the evaluation rule when some entry it reads is connected
     GateOp negatedOp; // the same with `inverted` set (for kinds that take a negation)
+    // The element wizard's radio button for the kind: its caption and objectName. The wizard
+    // sets the buttons out in two columns, in the order of kKnownKinds.
+    QString wizardCaption;
+    QString wizardButton;
 
     bool isPoint() const { return size == SizeClass::Point; }
 };

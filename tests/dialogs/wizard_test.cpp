@@ -51,34 +51,39 @@ TEST_F(Wizard, DialogAsDesigned) {
     EXPECT_EQ(window->wizard()->windowTitle(), "Мастер подготовки");
     EXPECT_EQ(window->wizard()->size(), QSize(335, 253));
     struct Radio {
-        QRadioButton* button;
         const char* name;
         const char* caption;
         ElementKind kind;
+        QRect geometry;
     };
     const ElementWizard& f = *window->wizard();
+    // Two columns, three rows: points, then AND and OR, then NOT and XOR; the tab order goes
+    // along the rows.
     const std::vector<Radio> radios = {
-        {f.inputPointButton, "RadioButton1", "Точка входа", ElementKind::Input},
-        {f.outputPointButton, "RadioButton2", "Точка выхода", ElementKind::Output},
-        {f.andButton, "RadioButton4", "Конъюнкция (И)", ElementKind::And},
-        {f.orButton, "RadioButton3", "Дезъюнкция (ИЛИ)", ElementKind::Or},
-        {f.notButton, "RadioButton5", "Инверсия (НЕ)", ElementKind::Not},
-        {f.xorButton, "RadioButton6", "Сумма по модулю 2", ElementKind::Xor},
+        {"RadioButton1", "Точка входа", ElementKind::Input, QRect(16, 24, 145, 17)},
+        {"RadioButton2", "Точка выхода", ElementKind::Output, QRect(168, 24, 145, 17)},
+        {"RadioButton4", "Конъюнкция (И)", ElementKind::And, QRect(16, 50, 145, 17)},
+        {"RadioButton3", "Дезъюнкция (ИЛИ)", ElementKind::Or, QRect(168, 50, 145, 17)},
+        {"RadioButton5", "Инверсия (НЕ)", ElementKind::Not, QRect(16, 76, 145, 17)},
+        {"RadioButton6", "Сумма по модулю 2", ElementKind::Xor, QRect(168, 76, 145, 17)},
     };
+    ASSERT_EQ(f.kindButtons.size(), radios.size());
+    const QWidget* previous = f.kindBox;
     for (const Radio& r : radios) {
-        EXPECT_EQ(window->wizard()->findChild<QRadioButton*>(r.name), r.button);
-        EXPECT_EQ(r.button->text(), QString::fromUtf8(r.caption));
-        EXPECT_EQ(r.button->property("kind").toInt(), int(r.kind)) << r.name;
-        EXPECT_EQ(r.button->parentWidget(), static_cast<QWidget*>(f.kindBox));
+        auto* button = f.findChild<QRadioButton*>(r.name);
+        ASSERT_NE(button, nullptr) << r.name;
+        EXPECT_EQ(button, f.kindButton(r.kind)) << r.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(button->property("kind").toInt(), int(r.kind)) << r.name;
+        EXPECT_EQ(button->parentWidget(), static_cast<QWidget*>(f.kindBox));
+        EXPECT_EQ(button->geometry(), r.geometry) << r.name;
+        EXPECT_EQ(previous->nextInFocusChain(), button) << r.name;
+        previous = button;
     }
-    // Two columns, three rows: points, then AND and OR, then NOT and XOR.
-    EXPECT_EQ(f.inputPointButton->y(), f.outputPointButton->y());
-    EXPECT_EQ(f.andButton->y(), f.orButton->y());
-    EXPECT_EQ(f.notButton->y(), f.xorButton->y());
-    EXPECT_LT(f.inputPointButton->y(), f.andButton->y());
-    EXPECT_LT(f.andButton->y(), f.notButton->y());
-    EXPECT_EQ(f.inputPointButton->x(), f.andButton->x());
-    EXPECT_LT(f.inputPointButton->x(), f.outputPointButton->x());
+    EXPECT_EQ(f.kindBox->geometry(), QRect(8, 8, 319, 105));
+    EXPECT_EQ(f.parametersBox->geometry(), QRect(8, 120, 319, 89));
+    EXPECT_EQ(f.okButton->geometry(), QRect(164, 220, 75, 25));
+    EXPECT_EQ(f.cancelButton->geometry(), QRect(252, 220, 75, 25));
 
     EXPECT_EQ(f.negationCheck->text(), "Отрицание");
     EXPECT_EQ(f.countLabel->text(), "Количество входов:");
@@ -94,31 +99,31 @@ TEST_F(Wizard, DialogAsDesigned) {
 
 TEST_F(Wizard, ExtraParametersFollowTheKind) {
     runWizard([](ElementWizard& f) {
-        EXPECT_TRUE(f.inputPointButton->isChecked());
+        EXPECT_TRUE(f.kindButton(ElementKind::Input)->isChecked());
         EXPECT_EQ(enabled(f), (Enabled{false, false, false}));
         struct Case {
             QRadioButton* button;
             Enabled expected;
         };
         const std::vector<Case> cases = {
-            {f.xorButton, {true, true, false}},
-            {f.andButton, {true, true, true}},
-            {f.outputPointButton, {false, false, false}},
-            {f.orButton, {true, true, true}},
-            {f.notButton, {false, false, false}},
-            {f.inputPointButton, {false, false, false}},
+            {f.kindButton(ElementKind::Xor), {true, true, false}},
+            {f.kindButton(ElementKind::And), {true, true, true}},
+            {f.kindButton(ElementKind::Output), {false, false, false}},
+            {f.kindButton(ElementKind::Or), {true, true, true}},
+            {f.kindButton(ElementKind::Not), {false, false, false}},
+            {f.kindButton(ElementKind::Input), {false, false, false}},
         };
         for (const Case& c : cases) {
             c.button->click();
             EXPECT_EQ(enabled(f), c.expected) << c.button->objectName().toStdString();
         }
         // Leave choices behind for the next showing.
-        f.andButton->click();
+        f.kindButton(ElementKind::And)->click();
         f.negationCheck->click();
         f.countEdit->setText("7");
     });
     runWizard([](ElementWizard& f) {
-        EXPECT_TRUE(f.inputPointButton->isChecked());
+        EXPECT_TRUE(f.kindButton(ElementKind::Input)->isChecked());
         EXPECT_FALSE(f.negationCheck->isChecked());
         EXPECT_EQ(f.countEdit->text(), "1");
         EXPECT_EQ(enabled(f), (Enabled{false, false, false}));
@@ -128,7 +133,7 @@ TEST_F(Wizard, ExtraParametersFollowTheKind) {
 
 TEST_F(Wizard, OkAddsTheChosenKind) {
     struct Case {
-        QRadioButton* ElementWizard::*button;
+        ElementKind kind;
         QString count;
         bool negation;
         QString type, name;
@@ -137,19 +142,18 @@ TEST_F(Wizard, OkAddsTheChosenKind) {
         int height;
     };
     const std::vector<Case> cases = {
-        {&ElementWizard::andButton, "5", true, AndType, "AndElement1", 5, true, true, 40},
-        {&ElementWizard::orButton, "20", true, OrType, "OrElement1", 20, true, true, 40},
-        {&ElementWizard::xorButton, "3", true, XorType, "XorElement1", 3, true, false, 40},
-        {&ElementWizard::inputPointButton, "9", true, InputType, "InputPoint1", 0, true, false, 25},
-        {&ElementWizard::outputPointButton, "9", true, OutputType, "OutputPoint1", 1, false, false,
-         25},
-        {&ElementWizard::notButton, "7", true, NotType, "NotElement1", 1, true, false, 40},
-        {&ElementWizard::andButton, "1", false, AndType, "AndElement2", 1, true, false, 40},
+        {ElementKind::And, "5", true, AndType, "AndElement1", 5, true, true, 40},
+        {ElementKind::Or, "20", true, OrType, "OrElement1", 20, true, true, 40},
+        {ElementKind::Xor, "3", true, XorType, "XorElement1", 3, true, false, 40},
+        {ElementKind::Input, "9", true, InputType, "InputPoint1", 0, true, false, 25},
+        {ElementKind::Output, "9", true, OutputType, "OutputPoint1", 1, false, false, 25},
+        {ElementKind::Not, "7", true, NotType, "NotElement1", 1, true, false, 40},
+        {ElementKind::And, "1", false, AndType, "AndElement2", 1, true, false, 40},
     };
     int slot = 0;
     for (const Case& c : cases) {
         runWizard([&](ElementWizard& f) {
-            (f.*c.button)->click();
+            f.kindButton(c.kind)->click();
             f.countEdit->setText(c.count); // typed while enabled, or left over
             f.negationCheck->setChecked(c.negation);
             f.okButton->click();
@@ -173,11 +177,11 @@ TEST_F(Wizard, CancelAndTheCloseBoxAddNothing) {
     window->menuItem("N22")->trigger();
     const elProp last = s.session.lastAdded;
     runWizard([](ElementWizard& f) {
-        f.andButton->click();
+        f.kindButton(ElementKind::And)->click();
         f.cancelButton->click();
     });
     runWizard([](ElementWizard& f) {
-        f.xorButton->click();
+        f.kindButton(ElementKind::Xor)->click();
         f.close();
     });
     EXPECT_EQ(s.document.usedCount(), 1);
@@ -190,7 +194,7 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
          {QString("0"), QString("21"), QString(""), QString("99999999999")}) {
         ui.fake.shown.clear();
         runWizard([&](ElementWizard& f) {
-            f.andButton->click();
+            f.kindButton(ElementKind::And)->click();
             f.countEdit->setText(typed);
             f.okButton->click();
             EXPECT_TRUE(f.isVisible()) << typed.toStdString();
@@ -206,7 +210,7 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
 
     // Corrected after the warning, the same showing adds the element.
     runWizard([](ElementWizard& f) {
-        f.xorButton->click();
+        f.kindButton(ElementKind::Xor)->click();
         f.countEdit->setText("25");
         f.okButton->click();
         f.countEdit->setText("12");
@@ -217,7 +221,7 @@ TEST_F(Wizard, ACountOutsideOneToTwentyIsRefusedAndTheDialogStaysOpen) {
 
 TEST_F(Wizard, CountFieldTakesDigitsOnlyAndTheButtonsStayWithinRange) {
     runWizard([](ElementWizard& f) {
-        f.andButton->click();
+        f.kindButton(ElementKind::And)->click();
         f.countEdit->clear();
         f.countEdit->insert("-3a");
         EXPECT_EQ(f.countEdit->text(), "");
@@ -236,7 +240,7 @@ TEST_F(Wizard, CountFieldTakesDigitsOnlyAndTheButtonsStayWithinRange) {
 
 TEST_F(Wizard, LastAddedRepeatsAWizardElement) {
     runWizard([](ElementWizard& f) {
-        f.orButton->click();
+        f.kindButton(ElementKind::Or)->click();
         f.countEdit->setText("4");
         f.negationCheck->setChecked(true);
         f.okButton->click();
@@ -252,18 +256,18 @@ TEST_F(Wizard, LastAddedRepeatsAWizardElement) {
 TEST_F(Wizard, EveryShowingPutsTheFocusOnTheInputPoint) {
     // The first time the user picks the AND gate by its button, which takes the focus.
     runWizard([&](ElementWizard& f) {
-        EXPECT_EQ(f.focusWidget(), f.inputPointButton);
-        f.andButton->setFocus();
-        f.andButton->click();
+        EXPECT_EQ(f.focusWidget(), f.kindButton(ElementKind::Input));
+        f.kindButton(ElementKind::And)->setFocus();
+        f.kindButton(ElementKind::And)->click();
         f.okButton->click();
     });
     ASSERT_EQ(s.elements[0].type, AndType);
 
     // The next time Right then Enter moves from "Точка входа" to "Точка выхода" and adds it.
     runWizard([&](ElementWizard& f) {
-        ASSERT_EQ(f.focusWidget(), f.inputPointButton);
+        ASSERT_EQ(f.focusWidget(), f.kindButton(ElementKind::Input));
         QTest::keyClick(f.focusWidget(), Qt::Key_Right);
-        EXPECT_TRUE(f.outputPointButton->isChecked());
+        EXPECT_TRUE(f.kindButton(ElementKind::Output)->isChecked());
         QTest::keyClick(f.focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(s.elements[1].type, OutputType);
