@@ -200,52 +200,41 @@ int ConnectionsEditor::resolveChosen(const QListWidget* list) {
     return e;
 }
 
-void ConnectionsEditor::connectDriver() {
+void ConnectionsEditor::wireChosen(const QListWidget* list, WireOperation wire,
+                                   bool (ConnectionsEditor::*admits)(int) const) {
     const int c = currentElement();
-    if (chosenRow(driverCandidates) < 0 || c < 0)
+    if (chosenRow(list) < 0 || c < 0)
         return;
-    if (connectedDrivers->count() >= state_.elements[c].inputCount) {
-        state_.prompts.message(Window::Connections, kAllInputsTaken, Icon::Warning);
+    if (admits && !(this->*admits)(c))
         return;
-    }
-    const int e = resolveChosen(driverCandidates);
+    const int e = resolveChosen(list);
     if (e < 0 || e == c) // never a wire from an element to itself
         return;
-    ConnectInput(state_, c, e);
+    wire(state_, c, e);
     showChosenElement();
+}
+
+bool ConnectionsEditor::hasFreeInput(int c) const {
+    if (connectedDrivers->count() < state_.elements[c].inputCount)
+        return true;
+    state_.prompts.message(Window::Connections, kAllInputsTaken, Icon::Warning);
+    return false;
+}
+
+void ConnectionsEditor::connectDriver() {
+    wireChosen(driverCandidates, ConnectInput, &ConnectionsEditor::hasFreeInput);
 }
 
 void ConnectionsEditor::disconnectDriver() {
-    const int c = currentElement();
-    if (chosenRow(connectedDrivers) < 0 || c < 0)
-        return;
-    const int e = resolveChosen(connectedDrivers);
-    if (e < 0 || e == c)
-        return;
-    DisconnectInput(state_, c, e);
-    showChosenElement();
+    wireChosen(connectedDrivers, DisconnectInput);
 }
 
 void ConnectionsEditor::connectLoad() {
-    const int c = currentElement();
-    if (chosenRow(loadCandidates) < 0 || c < 0)
-        return;
-    const int e = resolveChosen(loadCandidates);
-    if (e < 0 || e == c)
-        return;
-    ConnectOutput(state_, c, e); // warns itself when e has no free input
-    showChosenElement();
+    wireChosen(loadCandidates, ConnectOutput); // ConnectOutput warns when e has no free input
 }
 
 void ConnectionsEditor::disconnectLoad() {
-    const int c = currentElement();
-    if (chosenRow(connectedLoads) < 0 || c < 0)
-        return;
-    const int e = resolveChosen(connectedLoads);
-    if (e < 0 || e == c)
-        return;
-    DisconnectOutput(state_, c, e);
-    showChosenElement();
+    wireChosen(connectedLoads, DisconnectOutput);
 }
 
 void ConnectionsEditor::closeEditor() {

@@ -66,6 +66,15 @@ private:
     // The element behind the chosen entry of `list`: -1 when nothing is chosen; -2 after the
     // "restart" warning for an entry that no longer maps to an element.
     int resolveChosen(const QListWidget* list);
+    using WireOperation = void (*)(Editor&, int current, int chosen);
+    // The path of the four arrow buttons: with a current element and an entry chosen in `list`,
+    // `admits` (when given) may refuse first; then `wire` runs on the current element and the
+    // entry's element, unless that is the current one or no longer exists, and the lists are
+    // shown again.
+    void wireChosen(const QListWidget* list, WireOperation wire,
+                    bool (ConnectionsEditor::*admits)(int) const = nullptr);
+    // True when the current element `c` has an input left for one more driver; else warns.
+    bool hasFreeInput(int c) const;
     void showKeyCode(int virtualKey);
 
     Editor& state_;
