@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
 #include "model/Kinds.h"
+#include "support/PlaceElement.h"
 #include "support/RecordingQtUi.h"
 #include "view/Zoom.h"
 
@@ -29,18 +30,9 @@ struct Canvas : ::testing::Test {
     }
     ~Canvas() override { window->hide(); }
 
+    // A nameless AND gate.
     void gate(int slot, int x, int y) {
-        elProp& e = s.document.edit(slot);
-        e = elProp{};
-        e.used = true;
-        e.type = AndType;
-        e.id = QStringLiteral("gate%1").arg(slot, 16, 10, QLatin1Char('0'));
-        e.inputCount = 2;
-        e.hasOutput = true;
-        e.x = x;
-        e.y = y;
-        e.width = 25;
-        e.height = 40;
+        test::placeElement(s, slot, AndType, {.name = QString(), .at = {x, y}});
     }
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button) {
         QWidget* image = window->image();

@@ -1,6 +1,7 @@
 #include "model/Kinds.h"
 #include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
+#include "support/PlaceElement.h"
 #include "view/Hover.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,10 @@ struct Hover : ::testing::Test {
     test::FakeUi ui;
     StandaloneEditor s{ui};
 
+    // An element named "E<slot>".
     elProp& place(int slot, const QString& type, int x, int y) {
-        elProp& e = s.document.edit(slot);
-        e.used = true;
-        e.type = type;
-        e.name = QStringLiteral("E%1").arg(slot);
-        e.x = x;
-        e.y = y;
-        e.width = 25;
-        e.height = isPointKind(type) ? 25 : 40;
-        return e;
+        const QString name = QStringLiteral("E%1").arg(slot);
+        return s.document.edit(test::placeElement(s, slot, type, {.name = name, .at = {x, y}}));
     }
 };
 } // namespace

@@ -1,6 +1,7 @@
 #include "model/Kinds.h"
 #include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
+#include "support/PlaceElement.h"
 #include "view/ExportCrop.h"
 #include "view/paint/PictureExport.h"
 
@@ -22,19 +23,12 @@ struct Export : ::testing::Test {
     StandaloneEditor s{ui};
     QTemporaryDir dir;
 
+    // An element named "E<slot>", with one input unless it is an input point.
     elProp& place(int slot, const QString& type, int x, int y) {
-        elProp& e = s.document.edit(slot);
-        e.used = true;
-        e.type = type;
-        e.name = QStringLiteral("E%1").arg(slot);
-        e.id = QStringLiteral("id%1").arg(slot);
-        e.x = x;
-        e.y = y;
-        e.width = 25;
-        e.height = isPointKind(type) ? 25 : 40;
-        e.hasOutput = type != OutputType;
-        e.inputCount = type == InputType ? 0 : 1;
-        return e;
+        const QString name = QStringLiteral("E%1").arg(slot);
+        const int inputs = type == InputType ? 0 : 1;
+        return s.document.edit(
+            test::placeElement(s, slot, type, {.name = name, .at = {x, y}, .inputCount = inputs}));
     }
 };
 
