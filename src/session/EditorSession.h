@@ -2,25 +2,13 @@
 
 #include "model/ElProp.h"
 #include "model/PlatformServices.h"
+#include "model/WindowLayout.h"
 
 #include <QPoint>
 #include <QString>
 #include <memory>
 
 namespace korvane {
-
-// Where the main window's parts lie in its client area (client pixels), as layoutWindow last
-// computed them; the initial values are the designed window's.
-struct WindowLayout {
-    int scrollBoxWidth = 705;
-    int scrollBoxHeight = 537;
-    int imageLeft = 3; // the image inside the scroll box
-    int imageTop = 3;
-    int imageWidth = 695;
-    int imageHeight = 527;
-    int labelWidth = 692;
-    int labelTop = 543;
-};
 
 // An element pulled with the left button, from the press to the release.
 struct Drag {

@@ -94,36 +94,7 @@ void setConnectionStyle(Editor& s, int style) {
 }
 
 void layoutWindow(Editor& s) {
-    // The scroll box keeps the designed margins to the client area (708 x 613 holds a scroll
-    // box of 705 x 537), whatever the frame and menu bar around it.
-    constexpr int kRightMargin = 708 - 705;
-    constexpr int kBottomMargin = 613 - 537;
-    const QSize client = s.views.mainWindowClientSize();
-    // A window smaller than the margins leaves empty boxes, never negative sizes.
-    s.session.layout.scrollBoxWidth = std::max(0, client.width() - kRightMargin);
-    s.session.layout.scrollBoxHeight = std::max(0, client.height() - kBottomMargin);
-
-    // Running values: an element ending at most 20 pixels inside the current extent does not
-    // raise it, so the margin beyond the last edge is 0 to 20 pixels.
-    Wide right = 0;
-    Wide bottom = 0;
-    for (const elProp& e : s.elements) {
-        if (!e.used)
-            continue;
-        if (right < Wide{e.x} + e.width)
-            right = Wide{e.x} + e.width + 20;
-        if (bottom < Wide{e.y} + e.height)
-            bottom = Wide{e.y} + e.height + 20;
-    }
-    const Wide boxWidth = std::max(0, s.session.layout.scrollBoxWidth - 10);
-    const Wide boxHeight = std::max(0, s.session.layout.scrollBoxHeight - 10);
-    s.session.layout.imageWidth = toInt(right > boxWidth ? right : boxWidth);
-    s.session.layout.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
-
-    // The label keeps its designed place under the scroll box: 8 pixels from either side and
-    // 6 pixels below it (8, 543 and 692 wide at the designed size).
-    s.session.layout.labelWidth = std::max(0, client.width() - 16);
-    s.session.layout.labelTop = s.session.layout.scrollBoxHeight + 6;
+    s.session.layout = windowLayoutFor(s.views.mainWindowClientSize(), s.elements);
     s.views.layoutChanged();
 }
 
