@@ -1,7 +1,6 @@
 #include "../fuzz/FuzzEntries.h"
 #include "model/Kinds.h"
 #include "session/StandaloneEditor.h"
-#include "view/Zoom.h"
 #include "view/paint/PictureExport.h"
 
 #include <QFile>
@@ -48,7 +47,7 @@ void ExportLargePicture(benchmark::State& bench, PictureFormat format, const cha
     e.id = QStringLiteral("bench000000000000001");
     e.x = e.y = 15000;
     e.width = e.height = 25;
-    layoutWindow(s); // the surface grows to hold the element
+    s.layoutWindow(); // the surface grows to hold the element
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(name));
     double peak = 0;

@@ -35,8 +35,7 @@ struct Editor {
         window->show();
         for (int n = 0; n < zoomSteps; ++n)
             StepScale(s, true);
-        layoutWindow(s);
-        window->applyLayout();
+        window->layoutWindow();
         settle();
         tick();
     }

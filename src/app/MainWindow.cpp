@@ -159,15 +159,18 @@ QAction* MainWindow::menuItem(const QString& name) const {
     return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
 }
 
+void MainWindow::layoutWindow() {
+    layout_ = windowLayoutFor(clientSize(), state_.elements);
+    applyLayout();
+}
+
 void MainWindow::applyLayout() {
-    scrollBox_->setGeometry(0, 0, state_.session.layout.scrollBoxWidth,
-                            state_.session.layout.scrollBoxHeight);
-    scrollContents_->resize(state_.session.layout.imageLeft + state_.session.layout.imageWidth,
-                            state_.session.layout.imageTop + state_.session.layout.imageHeight);
-    image_->setGeometry(state_.session.layout.imageLeft, state_.session.layout.imageTop,
-                        state_.session.layout.imageWidth, state_.session.layout.imageHeight);
-    linkLabel_->setGeometry(8, state_.session.layout.labelTop, state_.session.layout.labelWidth,
-                            13);
+    scrollBox_->setGeometry(0, 0, layout_.scrollBoxWidth, layout_.scrollBoxHeight);
+    scrollContents_->resize(layout_.imageLeft + layout_.imageWidth,
+                            layout_.imageTop + layout_.imageHeight);
+    image_->setGeometry(layout_.imageLeft, layout_.imageTop, layout_.imageWidth,
+                        layout_.imageHeight);
+    linkLabel_->setGeometry(8, layout_.labelTop, layout_.labelWidth, 13);
 }
 
 QSize MainWindow::clientSize() const {
@@ -261,8 +264,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    layoutWindow(state_);
-    applyLayout();
+    layoutWindow();
 }
 
 bool MainWindow::wheelZoom(QWheelEvent* event) {

@@ -47,8 +47,11 @@ public:
     ConnectionsEditor* connectionsEditor() const { return connectionsEditor_; }
     AboutBox* aboutBox() const { return aboutBox_; }
 
-    // Applies the sizes layoutWindow keeps in the state.
-    void applyLayout();
+    // Lays the scroll box, the image and the label out again for the client area and the
+    // elements in use; the image keeps its size between these moments.
+    void layoutWindow();
+    // Where they lie now: the designed window's layout until the first layoutWindow.
+    const WindowLayout& layout() const { return layout_; }
     // The area under the menu bar that the scroll box and the label are laid out in.
     QSize clientSize() const;
     // The window's outer rectangle, frame included, as it is (or is about to be) on screen.
@@ -81,6 +84,8 @@ protected:
 
 private:
     void buildMenu();
+    // Gives the scroll box, the image and the label the places in layout_.
+    void applyLayout();
     // Ctrl+wheel zooms, one step per wheel notch; returns false when the wheel should scroll.
     bool wheelZoom(QWheelEvent* event);
     // Builds a menu and its submenus from the main menu's layout.
@@ -92,6 +97,7 @@ private:
 
     Editor& state_;
     NetlistCache netlist_; // the evaluation's compiled table, kept from tick to tick
+    WindowLayout layout_;
     QScrollArea* scrollBox_ = nullptr;
     QWidget* scrollContents_ = nullptr;
     SchemeImage* image_ = nullptr;

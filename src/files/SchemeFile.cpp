@@ -9,7 +9,6 @@
 #include "platform/os/FileLock.h"
 #include "platform/os/FileReplace.h"
 #include "session/Editor.h"
-#include "view/Zoom.h"
 
 namespace korvane {
 
@@ -69,7 +68,7 @@ bool loadSchemeData(Editor& s, const QByteArray& data) {
         break;
     }
     s.history.clear();
-    layoutWindow(s);
+    s.layoutWindow();
     return true;
 }
 

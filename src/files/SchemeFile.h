@@ -18,7 +18,7 @@ bool SaveScheme(Editor& s, const QString& fileName);
 bool LoadScheme(Editor& s, const QString& fileName);
 
 // LoadScheme after the file has been read: tells the formats apart by the first bytes, reads
-// the data and ends a good load with a cleared history and layoutWindow.
+// the data and ends a good load with a cleared history and the window laid out again.
 bool loadSchemeData(Editor& s, const QByteArray& data);
 
 } // namespace korvane

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ElProp.h"
+#include "WindowLayout.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace korvane {
@@ -22,9 +24,6 @@ public:
 
     // The main window's outer rectangle on the screen, frame included.
     virtual QRect mainWindowFrame() = 0;
-    // The size of the main window's client area below the menu bar, which the scroll box and
-    // the label are laid out in; the designed 708 x 613 unless a window says otherwise.
-    virtual QSize mainWindowClientSize() { return {708, 613}; }
     // The screen point `pointer` relative to the top-left corner of the drawing surface Image1
     // as it lies when the scroll box is not scrolled. Without a window of its own: the place
     // on a standard Windows 10 frame at 96 dpi (8-pixel border, 31-pixel caption, 20-pixel
@@ -40,14 +39,25 @@ public:
     // Closes the main window (runs its close query).
     virtual void closeMainWindow() {}
 
+    // --- The main window's layout ---
+
+    // Lays the main window out again from its client area and the elements in use
+    // (windowLayoutFor); the layout, and so the image size, changes only at this request.
+    // Without a window: the client area mainWindowClientSize gives.
+    virtual void layoutWindow(std::span<const elProp> elements) {
+        layout_ = windowLayoutFor(mainWindowClientSize(), elements);
+    }
+    // The layout as the last request left it; the designed window's before the first.
+    virtual WindowLayout windowLayout() const { return layout_; }
+    // The client area below the menu bar that a window-less layout uses: the designed one.
+    virtual QSize mainWindowClientSize() { return {708, 613}; }
+
     // --- Changes the views show ---
 
     // The six selection commands of the main menu are enabled or disabled.
     virtual void selectionCommandsChanged(bool /*enabled*/) {}
     // The main window's caption changes.
     virtual void setCaption(const QString& /*caption*/) {}
-    // Scroll box, image or label sizes changed (the session's window layout).
-    virtual void layoutChanged() {}
     // The connections editor rebuilds its lists.
     virtual void refreshConnections() {}
 
@@ -76,6 +86,9 @@ public:
     // output flag and negation; nullopt when cancelled.
     virtual std::optional<elProp> runWizard() { return std::nullopt; }
     virtual void showAbout() {}
+
+private:
+    WindowLayout layout_;
 };
 
 } // namespace korvane

@@ -21,7 +21,7 @@ void Editor::setCaption(const QString& text) {
 int Editor::placeAtPointer(int size, bool horizontal) {
     const QPoint p = platform.cursorPos();
     const QRect frame = views.mainWindowFrame();
-    const WindowLayout& layout = session.layout;
+    const WindowLayout layout = views.windowLayout();
     // The element lands where the formula "pointer - window edge - offsets of the scroll box
     // and the image - 10 (or 50)" puts it on a standard Windows 10 frame: its left edge at
     // the pointer and its top edge 3 pixels below it. The pointer's place on the image comes

@@ -27,6 +27,8 @@ public:
     void EnableSelectionCommands(bool enable);
     void setCaption(const QString& text);
     void RefreshConnections() { views.refreshConnections(); }
+    // Asks the views to lay the main window out again for the current elements.
+    void layoutWindow() { views.layoutWindow(elements); }
 
     int placeAtPointer(int size, bool horizontal);
     // Gives a new element the size of its kind at the current scale and places it at the

@@ -2,7 +2,6 @@
 
 #include "model/ElProp.h"
 #include "model/PlatformServices.h"
-#include "model/WindowLayout.h"
 
 #include <QPoint>
 #include <QString>
@@ -71,7 +70,6 @@ public:
     OpenFile file;
     QString caption = programName;
     bool settingsErrorReported = false; // a failed settings write is reported once per start
-    WindowLayout layout;
 
     // The width or height of an element of this kind at the current scale.
     int elementSize(const QString& type, bool wantWidth) const;

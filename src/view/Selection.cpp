@@ -2,7 +2,6 @@
 
 #include "ContextMenu.h"
 #include "Hover.h"
-#include "Zoom.h"
 #include "session/Editor.h"
 
 #include <QString>
@@ -81,8 +80,9 @@ void pointerMoved(Editor& s, int x, int y, QPoint screen) {
     e.y = ny;
     s.session.drag.x = nx;
     s.session.drag.y = ny;
-    if (x > s.session.layout.scrollBoxWidth || y > s.session.layout.scrollBoxHeight)
-        layoutWindow(s); // the image grows under the pointer
+    const WindowLayout layout = s.views.windowLayout();
+    if (x > layout.scrollBoxWidth || y > layout.scrollBoxHeight)
+        s.layoutWindow(); // the image grows under the pointer
     s.session.drag.moved = true;
 }
 

@@ -60,12 +60,13 @@ void StepScale(Editor& s, bool zoomIn) {
         e.width = s.session.elementSize(e.type, true);
         e.height = s.session.elementSize(e.type, false);
     }
+    const WindowLayout layout = s.views.windowLayout();
     for (const elProp& e : s.elements) {
         if (!e.used)
             continue;
-        if (Wide{e.x} + e.width > Wide{s.session.layout.scrollBoxWidth} - 50 ||
-            Wide{e.y} + e.height > Wide{s.session.layout.scrollBoxHeight} - 50) {
-            layoutWindow(s);
+        if (Wide{e.x} + e.width > Wide{layout.scrollBoxWidth} - 50 ||
+            Wide{e.y} + e.height > Wide{layout.scrollBoxHeight} - 50) {
+            s.layoutWindow();
             break;
         }
     }
@@ -91,11 +92,6 @@ void mouseWheelDown(Editor& s) {
 
 void setConnectionStyle(Editor& s, int style) {
     s.session.connectionStyle = style;
-}
-
-void layoutWindow(Editor& s) {
-    s.session.layout = windowLayoutFor(s.views.mainWindowClientSize(), s.elements);
-    s.views.layoutChanged();
 }
 
 } // namespace korvane

@@ -18,9 +18,6 @@ void mouseWheelUp(Editor& s);
 void mouseWheelDown(Editor& s);
 // The wiring style of both style items ("Прямые" 1, "Схема" 2).
 void setConnectionStyle(Editor& s, int style);
-// Sizes the scroll box and label to the window's outer size and the image to the larger of
-// the scroll box and the schematic's extent, then tells the shell.
-void layoutWindow(Editor& s);
 // The scale as the caption shows it: the user's locale, general format, up to 15 significant
 // digits, no trailing zeros.
 QString scaleCaption(double scale);

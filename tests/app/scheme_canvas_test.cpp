@@ -81,13 +81,13 @@ TEST_F(Canvas, DragMovesTheElementAndRecordsTheMove) {
 
 TEST_F(Canvas, DraggingBeyondTheViewEnlargesTheImageAndScrolls) {
     gate(0, 40, 60);
-    const int wide = s.session.layout.scrollBoxWidth + 300;
+    const int wide = window->layout().scrollBoxWidth + 300;
     mouse(QEvent::MouseButtonPress, {50, 70}, Qt::LeftButton);
     mouse(QEvent::MouseMove, {wide, 70}, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {wide, 70}, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_GT(window->image()->width(), s.session.layout.scrollBoxWidth);
-    EXPECT_EQ(window->image()->width(), s.session.layout.imageWidth);
+    EXPECT_GT(window->image()->width(), window->layout().scrollBoxWidth);
+    EXPECT_EQ(window->image()->width(), window->layout().imageWidth);
     EXPECT_GT(window->scrollBox()->horizontalScrollBar()->maximum(), 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(Canvas, AHugeImagePaintsOnlyWhatTheScrollBoxShows) {
     gate(0, 200000, 150000); // 450 x 720 at this zoom
     s.document.edit(0).width = s.session.gateWidth;
     s.document.edit(0).height = s.session.gateHeight;
-    layoutWindow(s);
+    s.layoutWindow();
     QApplication::processEvents();
     ASSERT_GT(window->image()->width(), 200000);
     PaintSpy spy;

@@ -62,10 +62,7 @@ struct Repaint : ::testing::Test {
     }
     // A change of the table made as a command makes it, then the window laid out again.
     elProp& edit(int slot) { return s.document.edit(slot); }
-    void relayout() {
-        layoutWindow(s);
-        window->applyLayout();
-    }
+    void relayout() { s.layoutWindow(); }
 
     // The part of the drawing surface the scroll box shows, in surface coordinates.
     QRect visible() const { return window->image()->visibleRegion().boundingRect(); }
@@ -309,7 +306,6 @@ struct OverlappingTexts : Repaint {
         for (int n = 0; n < zoomSteps; ++n)
             StepScale(s, true);
         relayout();
-        window->applyLayout();
         for (int step = 0; step < 60; ++step) {
             for (int n = pick(4); n > 0; --n) {
                 const int slot = inputs[pick(static_cast<int>(inputs.size()))];
@@ -345,7 +341,6 @@ TEST_F(Repaint, ALevelHiddenByALaterTextPaintsNothing) {
     for (int n = 0; n < 10; ++n)
         StepScale(s, true);
     relayout();
-    window->applyLayout();
     tick();
     tick();
     counter.paints = 0;
@@ -398,7 +393,6 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
             break;
         case 5:
             StepScale(s, pick(3) != 0);
-            window->applyLayout();
             break;
         case 6:
             window->scrollBox()->horizontalScrollBar()->setValue(pick(1200));

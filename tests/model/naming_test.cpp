@@ -162,8 +162,8 @@ TEST_F(Naming, PlaceAtPointer) {
     EXPECT_EQ(s.placeAtPointer(25, false), 238);
     EXPECT_EQ(s.placeAtPointer(40, false), 223);
     // Inside: pointer minus the image's origin minus the fixed offsets, unclamped.
-    const int left = 100 + s.session.layout.imageLeft;
-    const int top = 200 + s.session.layout.imageTop;
+    const int left = 100 + ui.windowLayout().imageLeft;
+    const int top = 200 + ui.windowLayout().imageTop;
     ui.cursor = QPoint(left + 5, top + 300);
     EXPECT_EQ(s.placeAtPointer(25, true), -5);
     EXPECT_EQ(s.placeAtPointer(25, false), 250);

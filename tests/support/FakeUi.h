@@ -45,7 +45,7 @@ public:
     int refreshCount = 0;
     bool editorShowing = false;
     QString caption;
-    int layoutChanges = 0;
+    int layoutChanges = 0; // layoutWindow requests, each laying out for `client`
     bool showInfoEnabled = true;
     int balloonsHidden = 0;
     struct Balloon {
@@ -97,7 +97,10 @@ public:
     void refreshConnections() override { ++refreshCount; }
     bool connectionsEditorShowing() override { return editorShowing; }
     void setCaption(const QString& c) override { caption = c; }
-    void layoutChanged() override { ++layoutChanges; }
+    void layoutWindow(std::span<const elProp> elements) override {
+        ++layoutChanges;
+        ViewHooks::layoutWindow(elements);
+    }
     void setHoverTimerRunning(bool enabled) override { showInfoEnabled = enabled; }
     void showBalloon(QPoint at, const QString& title, const QString& description) override {
         balloons.push_back({at, title, description});

@@ -118,12 +118,14 @@ TEST_F(Pointer, DraggingPastTheScrollBoxGrowsTheImage) {
     ui.frame = QRect(0, 0, 720, 660);
     test::placeElement(s, 0, NotType, {.at = {40, 60}});
     press(40, 60);
-    move(s.session.layout.scrollBoxWidth, 100);
+    const int boxWidth = ui.windowLayout().scrollBoxWidth;
+    move(boxWidth, 100);
     EXPECT_EQ(ui.layoutChanges, 0);
-    move(s.session.layout.scrollBoxWidth + 40, 100);
+    move(boxWidth + 40, 100);
     EXPECT_EQ(ui.layoutChanges, 1);
-    EXPECT_EQ(s.session.layout.imageWidth, s.session.layout.scrollBoxWidth + 40 + 25 + 20);
-    release(s.session.layout.scrollBoxWidth + 40, 100);
+    EXPECT_EQ(ui.windowLayout().scrollBoxWidth, boxWidth);
+    EXPECT_EQ(ui.windowLayout().imageWidth, boxWidth + 40 + 25 + 20);
+    release(boxWidth + 40, 100);
 }
 
 TEST_F(Pointer, OverlappingElementsDragTheLowerSlot) {

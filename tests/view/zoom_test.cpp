@@ -103,7 +103,7 @@ TEST_F(Zoom, ImageGrowsOnlyWhenAnElementNearsTheScrollBoxEdge) {
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
     s.document.edit(0).x =
-        s.session.layout.scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
+        ui.windowLayout().scrollBoxWidth - 50 - 29; // ends exactly at the limit after the step
     StepScale(s, false);
     StepScale(s, true);
     EXPECT_EQ(ui.layoutChanges, 0);
@@ -139,66 +139,31 @@ TEST_F(Zoom, WiringStyleItems) {
 
 struct Resize : Zoom {};
 
-TEST_F(Resize, FollowsTheClientAreaWithTheDesignedMargins) {
+// The arithmetic is windowLayoutFor's (tests/model/window_layout_test.cpp); here the moments:
+// a window-less program lays out its client area when asked, and only then.
+TEST_F(Resize, WindowlessLayoutFollowsTheClientAreaWhenAsked) {
     test::placeElement(s, 0, AndType, {.at = {10, 10}});
-    struct Case {
-        QSize client;
-        int boxWidth, boxHeight, labelWidth, labelTop;
-    };
-    const std::vector<Case> cases = {
-        {{708, 613}, 705, 537, 692, 543}, // the designed client area: the designed layout
-        {{1000, 800}, 997, 724, 984, 730},
-        {{709, 614}, 706, 538, 693, 544}, // one pixel more: one pixel more, no jump
-        {{400, 300}, 397, 224, 384, 230},
-    };
-    int changes = 0;
-    for (const Case& c : cases) {
-        ui.client = c.client;
-        ui.frame = QRect(5, 5, 3000, 3000); // the outer size plays no part
-        layoutWindow(s);
-        EXPECT_EQ(s.session.layout.scrollBoxWidth, c.boxWidth) << c.client.width();
-        EXPECT_EQ(s.session.layout.scrollBoxHeight, c.boxHeight) << c.client.width();
-        EXPECT_EQ(s.session.layout.imageWidth, c.boxWidth - 10) << c.client.width();
-        EXPECT_EQ(s.session.layout.imageHeight, c.boxHeight - 10) << c.client.width();
-        EXPECT_EQ(s.session.layout.labelWidth, c.labelWidth) << c.client.width();
-        EXPECT_EQ(s.session.layout.labelTop, c.labelTop) << c.client.width();
-        EXPECT_EQ(ui.layoutChanges, ++changes);
-    }
-}
+    EXPECT_EQ(ui.windowLayout(), WindowLayout{}) << "the designed window before any request";
+    ui.client = QSize(400, 300);
+    ui.frame = QRect(5, 5, 3000, 3000);                    // the outer size plays no part
+    test::placeElement(s, 1, AndType, {.at = {600, 500}}); // ends at 625, 540
+    EXPECT_EQ(ui.windowLayout(), WindowLayout{}) << "nothing moves until asked";
 
-TEST_F(Resize, SmallWindowKeepsTheSchematicsExtent) {
-    ui.client = QSize(200, 150);
-    test::placeElement(s, 0, AndType, {.at = {300, 200}}); // ends at 325, 240
-    test::placeElement(s, 1, AndType, {.at = {310, 10}});  // ends at 335: within 20, no raise
-    s.document.edit(test::placeElement(s, 2, AndType, {.at = {900, 900}})).used = false;
-    layoutWindow(s);
-    EXPECT_EQ(s.session.layout.scrollBoxWidth, 197);
-    EXPECT_EQ(s.session.layout.scrollBoxHeight, 74);
-    EXPECT_EQ(s.session.layout.imageWidth, 345);
-    EXPECT_EQ(s.session.layout.imageHeight, 260);
-    EXPECT_EQ(s.session.layout.labelTop, 80);
-}
+    s.layoutWindow();
+    EXPECT_EQ(ui.layoutChanges, 1);
+    const WindowLayout asked = ui.windowLayout();
+    EXPECT_EQ(asked, windowLayoutFor(QSize(400, 300), s.elements));
+    EXPECT_EQ(asked.scrollBoxWidth, 397);
+    EXPECT_EQ(asked.imageWidth, 645);
+    EXPECT_EQ(asked.imageHeight, 560);
 
-TEST_F(Resize, MarginDependsOnSlotOrder) {
-    ui.client = QSize(100, 100);
-    test::placeElement(s, 0, AndType, {.at = {200, 0}}); // right 245
-    test::placeElement(s, 1, AndType, {.at = {230, 0}}); // 255 > 245: right 275
-    layoutWindow(s);
-    EXPECT_EQ(s.session.layout.imageWidth, 275);
-    test::placeElement(s, 0, AndType, {.at = {230, 0}}); // right 275
-    test::placeElement(s, 1, AndType, {.at = {200, 0}}); // 225 < 275: stays
-    layoutWindow(s);
-    EXPECT_EQ(s.session.layout.imageWidth, 275);
-}
-
-TEST_F(Resize, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
-    ui.client = QSize(2, 10);
-    layoutWindow(s);
-    EXPECT_EQ(s.session.layout.scrollBoxWidth, 0);
-    EXPECT_EQ(s.session.layout.scrollBoxHeight, 0);
-    EXPECT_EQ(s.session.layout.imageWidth, 0);
-    EXPECT_EQ(s.session.layout.imageHeight, 0);
-    EXPECT_EQ(s.session.layout.labelWidth, 0);
+    ui.client = QSize(1000, 800);
+    s.document.edit(1).used = false;
+    EXPECT_EQ(ui.windowLayout(), asked) << "the image keeps its size between requests";
+    s.layoutWindow();
+    EXPECT_EQ(ui.layoutChanges, 2);
+    EXPECT_EQ(ui.windowLayout().imageWidth, 997 - 10);
+    EXPECT_EQ(ui.windowLayout().labelTop, 730);
 }
 
 } // namespace

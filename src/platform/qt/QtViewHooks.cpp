@@ -17,8 +17,15 @@ QRect QtViewHooks::mainWindowFrame() {
     return window() ? window()->outerGeometry() : QRect();
 }
 
-QSize QtViewHooks::mainWindowClientSize() {
-    return window() ? window()->clientSize() : ViewHooks::mainWindowClientSize();
+void QtViewHooks::layoutWindow(std::span<const elProp> elements) {
+    if (window())
+        window()->layoutWindow(); // the window's own client area and the same elements
+    else
+        ViewHooks::layoutWindow(elements);
+}
+
+WindowLayout QtViewHooks::windowLayout() const {
+    return window() ? window()->layout() : ViewHooks::windowLayout();
 }
 
 QPoint QtViewHooks::pointerOnImage(QPoint pointer) {
@@ -42,11 +49,6 @@ bool QtViewHooks::connectionsEditorShowing() {
 void QtViewHooks::setCaption(const QString& caption) {
     if (window())
         window()->setWindowTitle(caption);
-}
-
-void QtViewHooks::layoutChanged() {
-    if (window())
-        window()->applyLayout();
 }
 
 void QtViewHooks::setHoverTimerRunning(bool enabled) {

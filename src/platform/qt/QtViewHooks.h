@@ -9,15 +9,15 @@ namespace korvane {
 class QtViewHooks : public ViewHooks, public MainWindowUser {
 public:
     QRect mainWindowFrame() override;
-    QSize mainWindowClientSize() override;
     QPoint pointerOnImage(QPoint pointer) override;
     void setMainWindowGeometry(std::optional<int> left, std::optional<int> top,
                                std::optional<int> width, std::optional<int> height) override;
     void closeMainWindow() override;
+    void layoutWindow(std::span<const elProp> elements) override;
+    WindowLayout windowLayout() const override;
 
     void selectionCommandsChanged(bool enabled) override;
     void setCaption(const QString& caption) override;
-    void layoutChanged() override;
     void refreshConnections() override;
 
     void setHoverTimerRunning(bool enabled) override;

@@ -27,7 +27,7 @@ QImage renderPictureBand(const Editor& s, const PictureLayout& layout, const QRe
     image.fill(Qt::white);
     QPainter p(&image);
     const QRect onSurface = band.translated(crop.topLeft());
-    const QRect surface(0, 0, s.session.layout.imageWidth, s.session.layout.imageHeight);
+    const QRect surface(QPoint(0, 0), s.views.windowLayout().imageSize());
     const QRect painted = onSurface.intersected(surface);
     if (!painted.isEmpty()) {
         p.save();

@@ -42,8 +42,7 @@ bool writeSvg(const Editor& s, const PictureLayout& layout, QIODevice& device) {
     p.fillRect(QRect(QPoint(0, 0), crop.size()), Qt::white);
     p.save();
     p.translate(-crop.topLeft());
-    const QRect painted =
-        crop.intersected(QRect(0, 0, s.session.layout.imageWidth, s.session.layout.imageHeight));
+    const QRect painted = crop.intersected(QRect(QPoint(0, 0), s.views.windowLayout().imageSize()));
     if (!painted.isEmpty())
         paintSchemeVectors(s, p, painted);
     p.restore();
