@@ -24,23 +24,20 @@ static void initKorvaneResources() {
 
 namespace korvane {
 
-Application::Application(const Seam& seam) : editor(*document_, session_, seam), seam_(seam) {
+Application::Application(const EditorSeam& seam)
+    : editor(*document_, session_, seam.seam), windowUsers_(seam.windowUsers) {
     initKorvaneResources();
     window_ = std::make_unique<MainWindow>(editor);
-    handWindowToSeam(window_.get());
+    attachWindowUsers(window_.get());
 }
 
 Application::~Application() {
-    handWindowToSeam(nullptr); // the window goes first
+    attachWindowUsers(nullptr); // the window goes first
     window_.reset();
 }
 
-void Application::handWindowToSeam(MainWindow* window) {
-    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.prompts))
-        user->attach(window);
-    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.platform))
-        user->attach(window);
-    if (auto* user = dynamic_cast<MainWindowUser*>(&seam_.views))
+void Application::attachWindowUsers(MainWindow* window) {
+    for (MainWindowUser* user : windowUsers_)
         user->attach(window);
 }
 
@@ -88,7 +85,7 @@ int runKorvane(int argc, char** argv) {
     QtPrompts prompts;
     QtPlatformServices platform;
     QtViewHooks views;
-    Application korvane(Seam{prompts, platform, views});
+    Application korvane({Seam{prompts, platform, views}, {&prompts, &platform, &views}});
     MainWindow* window = korvane.mainWindow();
     window->show();
     if (!start.file.isEmpty()) {

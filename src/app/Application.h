@@ -4,16 +4,26 @@
 #include "session/Editor.h"
 
 #include <memory>
+#include <vector>
 
 namespace korvane {
 
 class MainWindow;
+class MainWindowUser;
+
+// The seam the editor runs on, and those of its parts that show things on or over the main
+// window (the Qt prompts, platform services and view hooks the program created).
+struct EditorSeam {
+    Seam seam;
+    std::vector<MainWindowUser*> windowUsers;
+};
 
 // Start-up: owns the document (on the heap), the session and the main window with its five
-// dialogs; the Qt sides of the seam are handed the window once it exists.
+// dialogs; the seam's window users are attached to the window once it exists and detached
+// before it goes.
 class Application {
 public:
-    explicit Application(const Seam& seam);
+    explicit Application(const EditorSeam& seam);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -28,9 +38,9 @@ public:
     MainWindow* mainWindow() const { return window_.get(); }
 
 private:
-    void handWindowToSeam(MainWindow* window);
+    void attachWindowUsers(MainWindow* window);
 
-    Seam seam_;
+    std::vector<MainWindowUser*> windowUsers_;
     std::unique_ptr<MainWindow> window_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Application.h"
 #include "model/Seam.h"
 #include "platform/qt/QtPlatformServices.h"
 #include "platform/qt/QtViewHooks.h"
@@ -16,7 +17,10 @@ public:
     // The about box greets a first start modally; GUI tests start as returning users.
     RecordingQtUi() { fake.settings[QStringLiteral("aboutshowed")] = QStringLiteral("1"); }
 
-    operator Seam() { return {fake, platform_, views}; } // NOLINT: implicit on purpose
+    // The Qt parts see the window; the fake has none.
+    operator EditorSeam() { // NOLINT: implicit on purpose
+        return {Seam{fake, platform_, views}, {&platform_, &views}};
+    }
 
 private:
     // The machine as the editor reaches it, but for what the user would do or see.
