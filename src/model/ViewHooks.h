@@ -15,7 +15,8 @@ namespace korvane {
 
 // The editor's windows as the core sees them: the main window's place and layout, changes
 // the views show, the hover balloon, the context menu and the program's own dialogs. The
-// hooks do nothing by default, so a program without windows implements only the frame.
+// hooks do nothing by default and lay out the designed client area, so a program without
+// windows implements only the frame.
 class ViewHooks {
 public:
     virtual ~ViewHooks() = default;
