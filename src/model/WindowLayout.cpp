@@ -8,11 +8,6 @@ namespace korvane {
 
 namespace {
 using Wide = std::int64_t; // element data comes from files: sums must not overflow
-
-int toInt(Wide v) {
-    return static_cast<int>(
-        std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 } // namespace
 
 WindowLayout windowLayoutFor(QSize client, std::span<const elProp> elements) {
@@ -39,8 +34,12 @@ WindowLayout windowLayoutFor(QSize client, std::span<const elProp> elements) {
     }
     const Wide boxWidth = std::max(0, layout.scrollBoxWidth - 10);
     const Wide boxHeight = std::max(0, layout.scrollBoxHeight - 10);
-    layout.imageWidth = toInt(right > boxWidth ? right : boxWidth);
-    layout.imageHeight = toInt(bottom > boxHeight ? bottom : boxHeight);
+    // The image's far edges, its place in the scroll box included, stay ints: the widgets and
+    // rectangles that hold it are made of ints.
+    const Wide maxWidth = Wide{std::numeric_limits<int>::max()} - layout.imageLeft;
+    const Wide maxHeight = Wide{std::numeric_limits<int>::max()} - layout.imageTop;
+    layout.imageWidth = static_cast<int>(std::min(std::max(right, boxWidth), maxWidth));
+    layout.imageHeight = static_cast<int>(std::min(std::max(bottom, boxHeight), maxHeight));
 
     // The label keeps its designed place under the scroll box: 8 pixels from either side and
     // 6 pixels below it (8, 543 and 692 wide at the designed size).

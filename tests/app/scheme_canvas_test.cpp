@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace korvane;
 
@@ -118,6 +119,21 @@ TEST_F(Canvas, ZoomMenuItemsStepTheScale) {
 }
 
 } // namespace
+
+TEST_F(Canvas, AnElementAtTheEndOfTheCoordinatesLeavesTheImageScrollable) {
+    // A damaged file may place an element whose margin passes the largest int.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    gate(0, kMax - 10, kMax - 10);
+    s.layoutWindow();
+    QApplication::processEvents();
+    const WindowLayout& l = window->layout();
+    EXPECT_EQ(window->image()->geometry(),
+              QRect(l.imageLeft, l.imageTop, l.imageWidth, l.imageHeight));
+    EXPECT_GT(window->scrollBox()->widget()->width(), l.scrollBoxWidth);
+    EXPECT_GT(window->scrollBox()->widget()->height(), l.scrollBoxHeight);
+    EXPECT_GT(window->scrollBox()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(window->scrollBox()->verticalScrollBar()->maximum(), 0);
+}
 
 namespace {
 // Records the rectangles the canvas is asked to paint.

@@ -75,8 +75,12 @@ TEST(WindowLayout, TinyWindowGivesEmptyBoxesNotNegativeSizes) {
 }
 
 TEST(WindowLayout, FarOffElementsClampTheImageInsteadOfOverflowing) {
+    // The image's far edges, its place in the scroll box included, stay within int.
     constexpr int kMax = std::numeric_limits<int>::max();
     const WindowLayout l = windowLayoutFor({708, 613}, std::vector{gate(kMax - 10, kMax)});
-    EXPECT_EQ(l.imageWidth, kMax);
-    EXPECT_EQ(l.imageHeight, kMax);
+    EXPECT_EQ(l.imageWidth, kMax - l.imageLeft);
+    EXPECT_EQ(l.imageHeight, kMax - l.imageTop);
+    // Just below the limit the margin is kept whole.
+    const WindowLayout below = windowLayoutFor({708, 613}, std::vector{gate(kMax - 100, 0)});
+    EXPECT_EQ(below.imageWidth, kMax - 100 + 25 + 20);
 }
