@@ -129,6 +129,7 @@ TEST_F(Dialogs, CancelChangesNothing) {
         dialog.cancelButton->click();
     });
     window->menuItem("N32")->trigger();
+    EXPECT_EQ(user.runs(), 1); // else nothing would change either
     EXPECT_EQ(s.elements[a].name, "NotElement1");
     EXPECT_EQ(s.history.position(), pos);
 }
