@@ -280,8 +280,8 @@ TEST_F(Repaint, LevelTextsCopiedBackShowWhatIsDrawnOverThem) {
 
 // Level texts piled on each other, switched at random and toggled every tick: each tick
 // copies back or repaints the parts of the changed texts that later texts leave uncovered,
-// and the screen shows a full repaint whatever is drawn over them. `spread` is the size of
-// the pile, about that of one text at the zoom.
+// and the screen shows a full repaint whatever is drawn over them, also while the view's
+// edge cuts the pile. `spread` is the size of the pile, about that of one text at the zoom.
 struct OverlappingTexts : Repaint {
     void run(int zoomSteps, int spread) {
         std::mt19937 rng(7);
@@ -303,18 +303,29 @@ struct OverlappingTexts : Repaint {
                 build.wire(drivers[pick(static_cast<int>(drivers.size()))], slot, 0);
             }
         }
+        test::placeElement(s, 26, OutputType, {.at = {1500, 1500}}); // the view scrolls
         for (int n = 0; n < zoomSteps; ++n)
             StepScale(s, true);
         relayout();
+        const auto scrollTo = [&](int x, int y) {
+            window->scrollBox()->horizontalScrollBar()->setValue(x);
+            window->scrollBox()->verticalScrollBar()->setValue(y);
+        };
         for (int step = 0; step < 60; ++step) {
             for (int n = pick(4); n > 0; --n) {
                 const int slot = inputs[pick(static_cast<int>(inputs.size()))];
                 s.document.setActive(slot, !s.elements[slot].active);
             }
+            if (step == 10)
+                scrollTo(spread / 2 + 10, spread / 3);
             if (step == 20)
                 s.session.selectedIndex = 1;
+            if (step == 30)
+                scrollTo(spread / 3, spread / 2 + 10);
             if (step == 40)
                 setConnectionStyle(s, 1);
+            if (step == 50)
+                scrollTo(0, 0);
             tick();
             ASSERT_EQ(screenDiffers(), "") << "step " << step;
         }

@@ -13,20 +13,6 @@ namespace {
 int ratioOf(const QImage& image) {
     return std::max(1, static_cast<int>(std::lround(image.devicePixelRatio())));
 }
-
-// The image pixels of schematic rectangle `r`, or null when they are not all in the image.
-QRect inImage(const QRect& r, const QImage& image, QPoint origin) {
-    const int ratio = ratioOf(image);
-    const QRect device((r.topLeft() - origin) * ratio, r.size() * ratio);
-    return QRect(QPoint(), image.size()).contains(device) ? device : QRect();
-}
-
-std::size_t areaOf(const QRegion& region, int ratio) {
-    std::size_t area = 0;
-    for (const QRect& r : region)
-        area += static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-    return area * static_cast<std::size_t>(ratio) * static_cast<std::size_t>(ratio);
-}
 } // namespace
 
 void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
@@ -62,8 +48,15 @@ void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
             std::none_of(texts.begin(), texts.begin() + static_cast<long>(n), [&](const Text& t) {
                 return t.box.intersects(bound) && owned[n].intersects(t.box);
             });
-        if (alone)
-            parts_.push_back({texts[n].slot, std::move(owned[n]), {}, {}});
+        if (alone) {
+            Part& part = parts_.emplace_back();
+            part.slot = texts[n].slot;
+            part.bound = bound;
+            for (const QRect& r : owned[n])
+                part.area +=
+                    static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+            part.pixels = std::move(owned[n]);
+        }
     }
 }
 
@@ -78,6 +71,7 @@ void LevelPictures::drop() {
     for (Part& part : parts_) {
         part.pictures = {};
         part.held = {};
+        part.complete = {};
     }
     heldPixels_ = 0;
 }
@@ -88,30 +82,55 @@ const QRegion* LevelPictures::changedBy(int slot) const {
     return &changed_[slot];
 }
 
+template <class Row>
+void LevelPictures::forEachRow(const Part& part, const QRegion& pixels, QPoint origin, int ratio,
+                               Row&& row) {
+    const auto r2 = static_cast<std::size_t>(ratio) * static_cast<std::size_t>(ratio);
+    std::size_t start = 0; // where the rectangle starts in a picture, in image pixels
+    for (const QRect& r : part.pixels) {
+        const int width = r.width() * ratio; // of the rectangle in a picture
+        for (const QRect& q : pixels& r) {
+            const int x = (q.left() - r.left()) * ratio;
+            const int y = (q.top() - r.top()) * ratio;
+            for (int dy = 0; dy < q.height() * ratio; ++dy)
+                row(start + static_cast<std::size_t>(y + dy) * static_cast<std::size_t>(width) +
+                        static_cast<std::size_t>(x),
+                    (q.top() - origin.y()) * ratio + dy, (q.left() - origin.x()) * ratio,
+                    static_cast<std::size_t>(q.width()) * static_cast<std::size_t>(ratio));
+        }
+        start += static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * r2;
+    }
+}
+
 QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& image,
                                 QPoint origin) {
     toTake_.clear();
+    const int ratio = ratioOf(image);
+    const QRegion inView = region & QRect(origin, image.size() / ratio);
+    const QRect bound = inView.boundingRect();
+    uchar* bits = nullptr;
+    const qsizetype stride = image.bytesPerLine();
     QRegion copied;
-    const QRect bound = region.boundingRect();
     for (Part& part : parts_) {
-        if (!bound.contains(part.pixels.boundingRect()) ||
-            inImage(part.pixels.boundingRect(), image, origin).isNull() ||
-            !(part.pixels - region).isEmpty())
+        if (!bound.intersects(part.bound))
+            continue;
+        const QRegion wanted = part.pixels & inView;
+        if (wanted.isEmpty())
             continue;
         const int level = levelOf(s.elements[part.slot]) ? 1 : 0;
-        if (!part.held[level]) {
-            toTake_.push_back(&part);
-            continue;
+        const QRegion have = part.complete[level] ? wanted : wanted & part.held[level];
+        if (!have.isEmpty()) {
+            bits = bits ? bits : image.bits();
+            const std::uint32_t* picture = part.pictures[level].data();
+            forEachRow(part, have, origin, ratio,
+                       [&](std::size_t at, int y, int x, std::size_t count) {
+                           std::memcpy(bits + y * stride + static_cast<qsizetype>(x) * 4,
+                                       picture + at, count * 4);
+                       });
+            copied += have;
         }
-        const std::uint32_t* from = part.pictures[level].data();
-        for (const QRect& r : part.pixels) {
-            const QRect d = inImage(r, image, origin);
-            const auto rowBytes = static_cast<std::size_t>(d.width()) * 4;
-            for (int y = d.top(); y <= d.bottom(); ++y, from += d.width())
-                std::memcpy(image.scanLine(y) + static_cast<std::size_t>(d.left()) * 4, from,
-                            rowBytes);
-        }
-        copied += part.pixels;
+        if (have != wanted)
+            toTake_.push_back({&part, wanted});
     }
     return copied;
 }
@@ -121,23 +140,25 @@ void LevelPictures::take(const Editor& s, const QImage& image, QPoint origin) {
     // At most four times the image's pixels are kept: the parts in one view need half that.
     const std::size_t budget =
         static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;
-    for (Part* part : toTake_) {
+    const uchar* bits = image.constBits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const auto& [part, pixels] : toTake_) {
         const int level = levelOf(s.elements[part->slot]) ? 1 : 0;
-        const std::size_t area = areaOf(part->pixels, ratio);
-        if (heldPixels_ + area > budget)
-            drop();
         std::vector<std::uint32_t>& picture = part->pictures[level];
-        picture.resize(area);
-        std::uint32_t* to = picture.data();
-        for (const QRect& r : part->pixels) {
-            const QRect d = inImage(r, image, origin);
-            const auto rowBytes = static_cast<std::size_t>(d.width()) * 4;
-            for (int y = d.top(); y <= d.bottom(); ++y, to += d.width())
-                std::memcpy(to, image.constScanLine(y) + static_cast<std::size_t>(d.left()) * 4,
-                            rowBytes);
+        if (picture.empty()) {
+            const std::size_t area = part->area * static_cast<std::size_t>(ratio * ratio);
+            if (heldPixels_ + area > budget)
+                drop();
+            picture.resize(area);
+            heldPixels_ += area;
         }
-        part->held[level] = true;
-        heldPixels_ += area;
+        forEachRow(*part, pixels, origin, ratio,
+                   [&](std::size_t at, int y, int x, std::size_t count) {
+                       std::memcpy(picture.data() + at,
+                                   bits + y * stride + static_cast<qsizetype>(x) * 4, count * 4);
+                   });
+        part->held[level] += pixels;
+        part->complete[level] = (part->pixels - part->held[level]).isEmpty();
     }
     toTake_.clear();
 }

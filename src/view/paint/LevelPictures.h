@@ -51,22 +51,36 @@ public:
     // opaque cells cover. Null when `slot` shows no level text or the texts are unknown.
     const QRegion* changedBy(int slot) const;
 
-    // Copies back into `image` (whose top-left pixel shows schematic pixel `origin`) the parts
-    // inside `region` held at their present level; returns what was copied. Parts inside
-    // `region` that are not held are noted for take().
+    // Copies back into `image` (whose top-left pixel shows schematic pixel `origin`) what
+    // it holds of the parts inside `region` at their present level; returns what was copied.
+    // The rest of those parts inside `region` is noted for take().
     QRegion copyBack(const Editor& s, const QRegion& region, QImage& image, QPoint origin);
-    // Keeps the parts noted by copyBack, now painted in `image`.
+    // Keeps what copyBack noted, now painted in `image`.
     void take(const Editor& s, const QImage& image, QPoint origin);
 
 private:
     struct Part {
-        int slot;
+        int slot = -1;
         QRegion pixels;
-        std::array<std::vector<std::uint32_t>, 2> pictures; // image pixels, rect by rect
-        std::array<bool, 2> held{};
+        QRect bound;          // of the pixels
+        std::size_t area = 0; // of the pixels
+        // At each level: its image pixels rectangle by rectangle, which of them are painted,
+        // and whether that is all of them.
+        std::array<std::vector<std::uint32_t>, 2> pictures;
+        std::array<QRegion, 2> held;
+        std::array<bool, 2> complete{};
+    };
+    struct Pending {
+        Part* part;
+        QRegion pixels;
     };
 
     void drop();
+    // Calls row(picture index, image row, image column, pixel count) for each image row of
+    // `pixels`, a part of `part`.
+    template <class Row>
+    static void forEachRow(const Part& part, const QRegion& pixels, QPoint origin, int ratio,
+                           Row&& row);
 
     bool built_ = false;
     Geometry geometry_;
@@ -74,7 +88,7 @@ private:
     std::vector<Part> parts_;
     std::array<QRegion, kMaxElements> changed_;
     std::array<bool, kMaxElements> shows_{};
-    std::vector<Part*> toTake_;
+    std::vector<Pending> toTake_;
     std::size_t heldPixels_ = 0;
 };
 
