@@ -87,9 +87,10 @@ void LevelPictures::forEachRow(const Part& part, const QRegion& pixels, QPoint o
                                Row&& row) {
     const auto r2 = static_cast<std::size_t>(ratio) * static_cast<std::size_t>(ratio);
     std::size_t start = 0; // where the rectangle starts in a picture, in image pixels
+    const bool whole = pixels == part.pixels;
     for (const QRect& r : part.pixels) {
         const int width = r.width() * ratio; // of the rectangle in a picture
-        for (const QRect& q : pixels& r) {
+        for (const QRect& q : whole ? QRegion(r) : pixels& r) {
             const int x = (q.left() - r.left()) * ratio;
             const int y = (q.top() - r.top()) * ratio;
             for (int dy = 0; dy < q.height() * ratio; ++dy)
@@ -112,7 +113,9 @@ QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& 
     const qsizetype stride = image.bytesPerLine();
     QRegion copied;
     for (Part& part : parts_) {
-        if (!bound.intersects(part.bound))
+        if (!bound.intersects(part.bound) ||
+            std::none_of(inView.begin(), inView.end(),
+                         [&](const QRect& r) { return r.intersects(part.bound); }))
             continue;
         const QRegion wanted = part.pixels & inView;
         if (wanted.isEmpty())
