@@ -32,15 +32,17 @@ SchemeImage::SchemeImage(Editor& state, QWidget* parent) : QWidget(parent), stat
 void SchemeImage::showChanges() {
     const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing());
     if (shown_ && now.sameLayout(*shown_)) {
+        QRegion changes; // asked for at once: the window system unites them just once
         for (int slot : now.changedLevels(*shown_)) {
             const std::optional<QRegion> changed = view_.levelRegion(state_, slot);
             if (!changed) {
-                update(visibleRegion());
+                changes = visibleRegion();
                 break;
             }
-            if (!changed->isEmpty())
-                update(*changed);
+            changes += *changed;
         }
+        if (!changes.isEmpty())
+            update(changes);
     } else {
         update(visibleRegion());
     }
