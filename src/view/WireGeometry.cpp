@@ -1,9 +1,10 @@
 #include "WireGeometry.h"
 
+#include "model/ClampToInt.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace korvane {
 
@@ -11,9 +12,7 @@ namespace {
 using Wide = std::int64_t; // element data comes from files: sums must not overflow
 
 QPoint point(Wide x, Wide y) {
-    constexpr Wide lo = std::numeric_limits<int>::min();
-    constexpr Wide hi = std::numeric_limits<int>::max();
-    return QPoint(static_cast<int>(std::clamp(x, lo, hi)), static_cast<int>(std::clamp(y, lo, hi)));
+    return QPoint(clampToInt(x), clampToInt(y));
 }
 
 WireBox boxOf(const elProp& e) {

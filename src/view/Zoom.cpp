@@ -1,12 +1,12 @@
 #include "Zoom.h"
 
+#include "model/ClampToInt.h"
 #include "session/Editor.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace korvane {
 
@@ -17,10 +17,6 @@ constexpr double kScaleStep = 0.2;
 constexpr double kMinScale = 1.0;
 constexpr double kMaxScale = 18.0;
 
-int toInt(Wide v) {
-    return static_cast<int>(
-        std::clamp<Wide>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 } // namespace
 
 int truncatedProduct(int factor, double value) {
@@ -32,10 +28,10 @@ int truncatedProduct(int factor, double value) {
     const Wide product = Wide{factor} * mantissa;
     const int shift = 53 - exponent;
     if (shift <= 0)
-        return toInt(product << -shift);
+        return clampToInt(product << -shift);
     if (shift >= 63)
         return 0;
-    return toInt(product >> shift);
+    return clampToInt(product >> shift);
 }
 
 QString scaleCaption(double scale) {
