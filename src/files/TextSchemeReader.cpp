@@ -5,6 +5,7 @@
 #include "model/TextValues.h"
 #include "session/Editor.h"
 
+#include <QSet>
 #include <limits>
 #include <optional>
 
@@ -125,6 +126,9 @@ bool readTextScheme(Editor& s, const QByteArray& data) {
     // no scan of the table per line.
     bool tableMayHoldElements = true;
     int freeSlot = -2; // -2: not looked for since the table last changed
+    // The ids placed since the table was emptied, which are all the table holds: asking the
+    // document instead would index the whole table again after every placed line.
+    QSet<QString> placedIds;
     const QString text = decodeTextFile(data);
     LineCursor lines(text);
     QStringView raw;
@@ -148,6 +152,7 @@ bool readTextScheme(Editor& s, const QByteArray& data) {
             }
             if (tableMayHoldElements) {
                 s.document.freeAll();
+                placedIds.clear();
                 tableMayHoldElements = false;
                 freeSlot = -2;
             }
@@ -168,8 +173,9 @@ bool readTextScheme(Editor& s, const QByteArray& data) {
         if (element->type.isEmpty())
             continue; // the slot stays free for the next line
         // Two lines with one "0x2" value would give two elements one id.
-        if (s.document.findElementById(element->id) >= 0)
+        if (placedIds.contains(element->id))
             return damaged(s);
+        placedIds.insert(element->id);
         elProp& e = s.document.edit(freeSlot);
         e = *element;
         e.used = true;
