@@ -5,6 +5,7 @@
 #include "platform/os/Cp1251.h"
 #include "session/Editor.h"
 
+#include <QSet>
 #include <QtEndian>
 #include <optional>
 
@@ -135,11 +136,17 @@ BinaryRead readBinaryScheme(Editor& s, const QByteArray& data) {
     }
     s.session.file.format = 1;
     const std::int32_t count = in.readIntOrZero();
+    // The ids in use, kept here as records are placed: asking the document instead would
+    // index the whole table again after every placed record.
+    QSet<QString> idsInUse;
+    for (const elProp& e : s.elements)
+        if (e.used)
+            idsInUse.insert(e.id);
     // The loop ends at the latest when the data or the table runs out.
     for (std::int32_t k = 0; k < count; ++k) {
         const auto record = readRecord(in, s);
         // Two records with one index would give two elements one id.
-        if (!record || s.document.findElementById(record->id) >= 0) {
+        if (!record || idsInUse.contains(record->id)) {
             s.prompts.message(Window::Main, kDamagedFile, Icon::Error);
             return BinaryRead::Failed;
         }
@@ -149,6 +156,7 @@ BinaryRead readBinaryScheme(Editor& s, const QByteArray& data) {
             return BinaryRead::Failed;
         }
         s.document.edit(slot) = *record;
+        idsInUse.insert(record->id);
     }
     return BinaryRead::Loaded;
 }
