@@ -103,23 +103,48 @@ void LevelPictures::forEachRow(const Part& part, const QRegion& pixels, QPoint o
     }
 }
 
+namespace {
+std::size_t areaOf(const QRect& r) {
+    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+}
+// The area two valid rectangles share; QRect's own tests are not inlined and this one runs
+// for every rectangle of the painted region against every part near it.
+inline std::size_t overlap(const QRect& a, const QRect& b) {
+    const int w = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    const int h = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
+}
+} // namespace
+
 QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& image,
                                 QPoint origin) {
     toTake_.clear();
     const int ratio = ratioOf(image);
     const QRegion inView = region & QRect(origin, image.size() / ratio);
+    if (inView.isEmpty())
+        return region;
     const QRect bound = inView.boundingRect();
     uchar* bits = nullptr;
     const qsizetype stride = image.bytesPerLine();
-    QRegion copied;
+    // Parts own disjoint pixels, and a region's rectangles are disjoint: the overlaps of the
+    // rectangles tell, without building regions, whether a part lies wholly, partly or not
+    // at all inside the view's region, and whether the copies cover all of it.
+    std::vector<QRegion> copied;
+    std::size_t copiedArea = 0;
     for (Part& part : parts_) {
-        if (!bound.intersects(part.bound) ||
-            std::none_of(inView.begin(), inView.end(),
-                         [&](const QRect& r) { return r.intersects(part.bound); }))
+        if (overlap(bound, part.bound) == 0)
             continue;
-        const QRegion wanted = part.pixels & inView;
-        if (wanted.isEmpty())
+        std::size_t shared = 0; // the area of the part inside the view's region
+        for (const QRect& q : inView) {
+            if (q.top() > part.bound.bottom())
+                break; // a region's rectangles come in rows from the top
+            if (overlap(q, part.bound) != 0)
+                for (const QRect& r : part.pixels)
+                    shared += overlap(q, r);
+        }
+        if (shared == 0)
             continue;
+        const QRegion wanted = shared == part.area ? part.pixels : part.pixels & inView;
         const int level = levelOf(s.elements[part.slot]) ? 1 : 0;
         const QRegion have = part.complete[level] ? wanted : wanted & part.held[level];
         if (!have.isEmpty()) {
@@ -130,12 +155,21 @@ QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& 
                            std::memcpy(bits + y * stride + static_cast<qsizetype>(x) * 4,
                                        picture + at, count * 4);
                        });
-            copied += have;
+            copiedArea += have == wanted ? shared : 0;
+            copied.push_back(have);
         }
         if (have != wanted)
             toTake_.push_back({&part, wanted});
     }
-    return copied;
+    std::size_t regionArea = 0;
+    for (const QRect& r : region)
+        regionArea += areaOf(r);
+    if (toTake_.empty() && copiedArea == regionArea)
+        return {}; // every pixel of the region copied
+    QRegion rest = region;
+    for (const QRegion& have : copied)
+        rest -= have;
+    return rest;
 }
 
 void LevelPictures::take(const Editor& s, const QImage& image, QPoint origin) {

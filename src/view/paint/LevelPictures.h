@@ -52,8 +52,8 @@ public:
     const QRegion* changedBy(int slot) const;
 
     // Copies back into `image` (whose top-left pixel shows schematic pixel `origin`) what
-    // it holds of the parts inside `region` at their present level; returns what was copied.
-    // The rest of those parts inside `region` is noted for take().
+    // it holds of the parts inside `region` at their present level; returns the rest of
+    // `region`, left to paint. What those parts inside `region` lack is noted for take().
     QRegion copyBack(const Editor& s, const QRegion& region, QImage& image, QPoint origin);
     // Keeps what copyBack noted, now painted in `image`.
     void take(const Editor& s, const QImage& image, QPoint origin);

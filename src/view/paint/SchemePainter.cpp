@@ -737,7 +737,7 @@ void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool
     QImage* image = directImage(p, &origin);
     if (image && !c.sprites.holds(font, *image))
         image = nullptr; // the first painting in this font or on this screen
-    QRegion copied;
+    QRegion rest = region;
     if (image) {
         const LevelPictures::Geometry geometry{elements, c.sprites.serial()};
         if (!c.levels.holds(geometry))
@@ -745,9 +745,9 @@ void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool
         c.levels.use(LevelPictures::Look{editorShowing ? -1 : s.session.selectedIndex,
                                          editorShowing ? s.session.connectionsHighlight : -1,
                                          straight, image->format()});
-        copied = c.levels.copyBack(s, region, *image, origin);
+        rest = c.levels.copyBack(s, region, *image, origin);
     }
-    for (const QRect& r : copied.isEmpty() ? region : region - copied)
+    for (const QRect& r : rest)
         paintWithFont(s, p, r, editorShowing, font, {c.routed.get(), &c.sprites});
     if (image)
         c.levels.take(s, *image, origin);
