@@ -32,17 +32,18 @@ SchemeImage::SchemeImage(Editor& state, QWidget* parent) : QWidget(parent), stat
 void SchemeImage::showChanges() {
     const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing());
     if (shown_ && now.sameLayout(*shown_)) {
-        QRegion changes; // asked for at once: the window system unites them just once
-        for (int slot : now.changedLevels(*shown_)) {
-            const std::optional<QRegion> changed = view_.levelRegion(state_, slot);
-            if (!changed) {
-                changes = visibleRegion();
-                break;
-            }
-            changes += *changed;
+        const std::vector<int> changed = now.changedLevels(*shown_);
+        if (!changed.empty()) {
+            // Asked for at once: the window system unites them just once. Texts out of view
+            // ask for nothing.
+            const QRegion visible = visibleRegion();
+            const std::optional<QRegion> changes =
+                view_.levelRegion(state_, changed, visible.boundingRect());
+            if (!changes)
+                update(visible);
+            else if (!changes->isEmpty())
+                update(*changes);
         }
-        if (!changes.isEmpty())
-            update(changes);
     } else {
         update(visibleRegion());
     }

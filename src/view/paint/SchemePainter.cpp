@@ -753,27 +753,48 @@ void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool
         c.levels.take(s, *image, origin);
 }
 
-std::optional<QRegion> SchemeView::levelRegion(const Editor& s, int slot) const {
-    const Cache& c = *cache_;
-    const ShapeSprites* sprites = c.sprites.last(schemeFont(s.session.scale));
-    if (sprites == nullptr || slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
-        return std::nullopt;
-    if (c.levels.holds({s.document.drawingGeneration(), c.sprites.serial()}))
-        if (const QRegion* changed = c.levels.changedBy(slot))
-            return *changed;
-    const elProp& e = s.elements[slot];
-    const ElementKind kind = kindOf(e.type);
-    if (kind != ElementKind::Input && kind != ElementKind::Output)
-        return std::nullopt;
+namespace {
+// The box of `slot`'s level text at either level, or nothing when it lies far beyond any view.
+std::optional<QRect> levelCell(const elProp& e, ElementKind kind, const ShapeSprites& sprites) {
     QRect cell;
     for (const QString* text : {&kZero, &kOne}) {
-        const auto [left, top] = levelTextAt(e, kind, *sprites, *text);
-        const QRect box = sprites->textBox(*text);
+        const auto [left, top] = levelTextAt(e, kind, sprites, *text);
+        const QRect box = sprites.textBox(*text);
         if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
-            return std::nullopt; // far beyond any view
+            return std::nullopt;
         cell |= box.translated(static_cast<int>(left), static_cast<int>(top));
     }
-    return QRegion(cell);
+    return cell;
+}
+} // namespace
+
+std::optional<QRegion> SchemeView::levelRegion(const Editor& s, const std::vector<int>& points,
+                                               const QRect& within) const {
+    const Cache& c = *cache_;
+    const ShapeSprites* sprites = c.sprites.last(schemeFont(s.session.scale));
+    if (sprites == nullptr)
+        return std::nullopt;
+    const bool known = c.levels.holds({s.document.drawingGeneration(), c.sprites.serial()});
+    QRegion changes;
+    for (int slot : points) {
+        if (slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
+            return std::nullopt;
+        if (const QRegion* changed = known ? c.levels.changedBy(slot) : nullptr) {
+            if (changed->boundingRect().intersects(within))
+                changes += *changed;
+            continue;
+        }
+        const elProp& e = s.elements[slot];
+        const ElementKind kind = kindOf(e.type);
+        if (kind != ElementKind::Input && kind != ElementKind::Output)
+            return std::nullopt;
+        const std::optional<QRect> cell = levelCell(e, kind, *sprites);
+        if (!cell)
+            return std::nullopt;
+        if (cell->intersects(within))
+            changes += *cell;
+    }
+    return changes;
 }
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -40,11 +41,13 @@ public:
 
     // Paints each rectangle of `region` as paintScheme does.
     void paint(const Editor& s, QPainter& p, const QRegion& region, bool editorShowing);
-    // The part of the view that a change of the level of the used input or output point
-    // `slot` may change, as the last painting measured its font: its level text where no text
-    // painted after it may cover it. Nothing when that painting was in another font, or for
-    // any other slot.
-    std::optional<QRegion> levelRegion(const Editor& s, int slot) const;
+    // The part of the view that a change of the levels of the used input or output points in
+    // the slots `points` may change, as the last painting measured its font: their level texts
+    // where no text painted after them may cover them, leaving out those whose bounds miss
+    // `within` (the visible part: nothing else needs painting). Nothing when that painting was
+    // in another font, or when any slot is not such a point.
+    std::optional<QRegion> levelRegion(const Editor& s, const std::vector<int>& points,
+                                       const QRect& within) const;
 
 private:
     struct Cache;
