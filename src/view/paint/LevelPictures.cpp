@@ -22,6 +22,8 @@ void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
     toTake_.clear();
     heldPixels_ = 0;
     changed_.fill(QRegion());
+    differs_.fill(QRegion());
+    known_.fill(false);
     shows_.fill(false);
     // From the last painted text back: a text changes what no later opaque cell covers and
     // owns what no later text may touch.
@@ -55,6 +57,7 @@ void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
             for (const QRect& r : owned[n])
                 part.area +=
                     static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+            part.changesOwn = changed_[part.slot] == owned[n];
             part.pixels = std::move(owned[n]);
         }
     }
@@ -74,12 +77,44 @@ void LevelPictures::drop() {
         part.complete = {};
     }
     heldPixels_ = 0;
+    differs_.fill(QRegion());
+    known_.fill(false);
 }
 
 const QRegion* LevelPictures::changedBy(int slot) const {
     if (!built_ || slot < 0 || slot >= kMaxElements || !shows_[slot])
         return nullptr;
-    return &changed_[slot];
+    return known_[slot] ? &differs_[slot] : &changed_[slot];
+}
+
+void LevelPictures::compare(const Part& part, int ratio) {
+    // Rectangle by rectangle of the part, the bounds of the schematic pixels whose image
+    // pixels differ between the two pictures.
+    QRegion differs;
+    std::size_t start = 0;
+    const std::uint32_t* zero = part.pictures[0].data();
+    const std::uint32_t* one = part.pictures[1].data();
+    for (const QRect& r : part.pixels) {
+        const int width = r.width() * ratio;
+        const int height = r.height() * ratio;
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            const std::size_t row = start + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x)
+                if (zero[row + x] != one[row + x]) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        if (right >= 0)
+            differs += QRect(QPoint(r.left() + left / ratio, r.top() + top / ratio),
+                             QPoint(r.left() + right / ratio, r.top() + bottom / ratio));
+        start += static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
+    differs_[part.slot] = differs;
+    known_[part.slot] = true;
 }
 
 template <class Row>
@@ -196,6 +231,8 @@ void LevelPictures::take(const Editor& s, const QImage& image, QPoint origin) {
                    });
         part->held[level] += pixels;
         part->complete[level] = (part->pixels - part->held[level]).isEmpty();
+        if (part->changesOwn && part->complete[0] && part->complete[1] && !known_[part->slot])
+            compare(*part, ratio);
     }
     toTake_.clear();
 }

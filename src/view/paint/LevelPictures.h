@@ -48,7 +48,9 @@ public:
     void use(const Look& look);
 
     // The pixels that a change of `slot`'s level may change: its box but for what later
-    // opaque cells cover. Null when `slot` shows no level text or the texts are unknown.
+    // opaque cells cover; once both pictures of a part that is all of that are kept, only
+    // the bounds of where they differ. Null when `slot` shows no level text or the texts are
+    // unknown.
     const QRegion* changedBy(int slot) const;
 
     // Copies back into `image` (whose top-left pixel shows schematic pixel `origin`) what
@@ -69,6 +71,9 @@ private:
         std::array<std::vector<std::uint32_t>, 2> pictures;
         std::array<QRegion, 2> held;
         std::array<bool, 2> complete{};
+        // Its text changes nothing outside its own pixels, so once both pictures are complete
+        // a change of level changes only where they differ.
+        bool changesOwn = false;
     };
     struct Pending {
         Part* part;
@@ -76,6 +81,8 @@ private:
     };
 
     void drop();
+    // Notes where `part`'s two complete pictures differ.
+    void compare(const Part& part, int ratio);
     // Calls row(picture index, image row, image column, pixel count) for each image row of
     // `pixels`, a part of `part`.
     template <class Row>
@@ -87,6 +94,10 @@ private:
     Look look_;
     std::vector<Part> parts_;
     std::array<QRegion, kMaxElements> changed_;
+    // Where the two pictures of a slot's part differ, once both are complete: what a change
+    // of its level changes in place of changed_.
+    std::array<QRegion, kMaxElements> differs_;
+    std::array<bool, kMaxElements> known_{};
     std::array<bool, kMaxElements> shows_{};
     std::vector<Pending> toTake_;
     std::size_t heldPixels_ = 0;
