@@ -170,16 +170,25 @@ QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& 
         if (overlap(bound, part.bound) == 0)
             continue;
         std::size_t shared = 0; // the area of the part inside the view's region
+        pieces_.clear();
         for (const QRect& q : inView) {
             if (q.top() > part.bound.bottom())
                 break; // a region's rectangles come in rows from the top
             if (overlap(q, part.bound) != 0)
                 for (const QRect& r : part.pixels)
-                    shared += overlap(q, r);
+                    if (const std::size_t area = overlap(q, r)) {
+                        shared += area;
+                        pieces_.push_back(q & r);
+                    }
         }
         if (shared == 0)
             continue;
-        const QRegion wanted = shared == part.area ? part.pixels : part.pixels & inView;
+        QRegion wanted = part.pixels;
+        if (shared != part.area) {
+            wanted = QRegion();
+            for (const QRect& piece : pieces_)
+                wanted += piece; // disjoint pieces, mostly one
+        }
         const int level = levelOf(s.elements[part.slot]) ? 1 : 0;
         const QRegion have = part.complete[level] ? wanted : wanted & part.held[level];
         if (!have.isEmpty()) {

@@ -100,6 +100,7 @@ private:
     std::array<bool, kMaxElements> known_{};
     std::array<bool, kMaxElements> shows_{};
     std::vector<Pending> toTake_;
+    std::vector<QRect> pieces_; // copyBack's scratch, its memory kept
     std::size_t heldPixels_ = 0;
 };
 

@@ -775,13 +775,14 @@ std::optional<QRegion> SchemeView::levelRegion(const Editor& s, const std::vecto
     if (sprites == nullptr)
         return std::nullopt;
     const bool known = c.levels.holds({s.document.drawingGeneration(), c.sprites.serial()});
-    QRegion changes;
+    std::vector<QRegion> parts;
+    parts.reserve(points.size());
     for (int slot : points) {
         if (slot < 0 || slot >= kMaxElements || !s.elements[slot].used)
             return std::nullopt;
         if (const QRegion* changed = known ? c.levels.changedBy(slot) : nullptr) {
             if (changed->boundingRect().intersects(within))
-                changes += *changed;
+                parts.push_back(*changed);
             continue;
         }
         const elProp& e = s.elements[slot];
@@ -792,9 +793,14 @@ std::optional<QRegion> SchemeView::levelRegion(const Editor& s, const std::vecto
         if (!cell)
             return std::nullopt;
         if (cell->intersects(within))
-            changes += *cell;
+            parts.push_back(*cell);
     }
-    return changes;
+    // United in pairs, then pairs of pairs: each union merges regions of like size, where
+    // adding them one by one to a growing region takes time in the square of their number.
+    for (std::size_t step = 1; step < parts.size(); step *= 2)
+        for (std::size_t n = 0; n + step < parts.size(); n += 2 * step)
+            parts[n] += parts[n + step];
+    return parts.empty() ? QRegion() : parts.front();
 }
 
 } // namespace korvane
