@@ -308,7 +308,10 @@ class Session:
         if question is None:
             raise StepFailed("no question whether to replace the file")
         for attempt in range(3):  # a box that is still being mapped may miss the first key
-            self.x.keys(question, "alt+Cyrillic_en")  # "&Нет"
+            # "&Нет"; on a loaded machine the keymap change xdotool makes for a Cyrillic key
+            # can reach the program after the key itself, so later attempts answer with
+            # Escape, which is No in this box as well.
+            self.x.keys(question, "alt+Cyrillic_en" if attempt == 0 else "Escape")
             try:
                 self.x.gone("the question to close", question, timeout=4)
                 break
