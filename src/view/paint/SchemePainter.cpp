@@ -679,6 +679,19 @@ void paintPicture(const Editor& s, QPainter& p, const QRect& target) {
 }
 
 namespace {
+// The box of `slot`'s level text at either level, or nothing when it lies far beyond any view.
+std::optional<QRect> levelCell(const elProp& e, ElementKind kind, const ShapeSprites& sprites) {
+    QRect cell;
+    for (const QString* text : {&kZero, &kOne}) {
+        const auto [left, top] = levelTextAt(e, kind, sprites, *text);
+        const QRect box = sprites.textBox(*text);
+        if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
+            return std::nullopt;
+        cell |= box.translated(static_cast<int>(left), static_cast<int>(top));
+    }
+    return cell;
+}
+
 // The level texts of the used input and output points in slot order, as `sprites` paint them;
 // texts far beyond any view are left out.
 std::vector<LevelPictures::Text> levelTexts(const Editor& s, const RoutedWires& routed,
@@ -690,22 +703,18 @@ std::vector<LevelPictures::Text> levelTexts(const Editor& s, const RoutedWires& 
         const ElementKind kind = routed.kinds[slot];
         if (!s.elements[slot].used || (kind != ElementKind::Input && kind != ElementKind::Output))
             continue;
-        std::array<QRect, 2> cells, boxes;
-        bool far = false;
+        const std::optional<QRect> box = levelCell(s.elements[slot], kind, sprites);
+        if (!box)
+            continue;
+        std::array<QRect, 2> cells;
         for (int level = 0; level < 2; ++level) {
             const QString& text = level ? kOne : kZero;
             const auto [left, top] = levelTextAt(s.elements[slot], kind, sprites, text);
-            far = far || std::max(std::abs(left), std::abs(top)) > (1 << 28);
-            if (far)
-                break;
-            const QPoint at(static_cast<int>(left), static_cast<int>(top));
-            cells[level] = QRect(at, QSize(sprites.textWidth(text), sprites.textHeight()));
-            boxes[level] = sprites.textBox(text).translated(at);
+            cells[level] = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                                 QSize(sprites.textWidth(text), sprites.textHeight()));
         }
-        if (far)
-            continue;
         const bool opaque = cellsOpaque && cells[0] == cells[1] && !cells[0].isEmpty();
-        texts.push_back({slot, opaque ? cells[0] : boxes[0] | boxes[1], opaque});
+        texts.push_back({slot, opaque ? cells[0] : *box, opaque});
     }
     return texts;
 }
@@ -752,21 +761,6 @@ void SchemeView::paint(const Editor& s, QPainter& p, const QRegion& region, bool
     if (image)
         c.levels.take(s, *image, origin);
 }
-
-namespace {
-// The box of `slot`'s level text at either level, or nothing when it lies far beyond any view.
-std::optional<QRect> levelCell(const elProp& e, ElementKind kind, const ShapeSprites& sprites) {
-    QRect cell;
-    for (const QString* text : {&kZero, &kOne}) {
-        const auto [left, top] = levelTextAt(e, kind, sprites, *text);
-        const QRect box = sprites.textBox(*text);
-        if (std::max(std::abs(left), std::abs(top)) > (1 << 28))
-            return std::nullopt;
-        cell |= box.translated(static_cast<int>(left), static_cast<int>(top));
-    }
-    return cell;
-}
-} // namespace
 
 std::optional<QRegion> SchemeView::levelRegion(const Editor& s, const std::vector<int>& points,
                                                const QRect& within) const {
