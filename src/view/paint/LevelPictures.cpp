@@ -1,19 +1,13 @@
 #include "LevelPictures.h"
 
+#include "PixelCanvas.h"
 #include "model/Kinds.h"
 #include "session/Editor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace korvane {
-
-namespace {
-int ratioOf(const QImage& image) {
-    return std::max(1, static_cast<int>(std::lround(image.devicePixelRatio())));
-}
-} // namespace
 
 void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
     built_ = true;
@@ -154,7 +148,7 @@ inline std::size_t overlap(const QRect& a, const QRect& b) {
 QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& image,
                                 QPoint origin) {
     toTake_.clear();
-    const int ratio = ratioOf(image);
+    const int ratio = wholeRatio(image.devicePixelRatio());
     const QRegion inView = region & QRect(origin, image.size() / ratio);
     if (inView.isEmpty())
         return region;
@@ -217,7 +211,7 @@ QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& 
 }
 
 void LevelPictures::take(const Editor& s, const QImage& image, QPoint origin) {
-    const int ratio = ratioOf(image);
+    const int ratio = wholeRatio(image.devicePixelRatio());
     // At most four times the image's pixels are kept: the parts in one view need half that.
     const std::size_t budget =
         static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()) * 4;

@@ -3,9 +3,18 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace korvane {
+
+// Image pixels per schematic pixel on a device: its pixel ratio rounded up to a whole number
+// (at most 4), so that at ratio 2 the schematic is drawn at the device's resolution and at
+// ratio 1 as it always was. A fractional ratio gets the next finer drawing, which Qt scales.
+inline int wholeRatio(qreal devicePixelRatio) {
+    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 4);
+}
 
 // Opaque pixel writes straight into a 32-bit image. Coordinates are schematic pixels, taken
 // as 64-bit values because element data comes from files; only pixels inside the clip

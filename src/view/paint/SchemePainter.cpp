@@ -33,13 +33,6 @@ constexpr int kNegationWidth = 2;
 const QString kZero = QStringLiteral("0");
 const QString kOne = QStringLiteral("1");
 
-// Image pixels per schematic pixel on a device: its pixel ratio rounded up to a whole number
-// (at most 4), so that at ratio 2 the schematic is drawn at the device's resolution and at
-// ratio 1 as it always was. A fractional ratio gets the next finer drawing, which Qt scales.
-int wholeRatio(qreal devicePixelRatio) {
-    return std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 0.01)), 1, 4);
-}
-
 // Where one painting goes: pixels are written to the canvas; what cannot be copied as a
 // sprite is drawn in place with `painter`, whose coordinates are schematic pixels too. Without
 // a canvas everything is drawn with the painter, as shapes a vector device keeps.
