@@ -37,6 +37,13 @@ QByteArray csvUtf8(QByteArray bytes) {
     return fromCp1251(bytes).toUtf8();
 }
 
+QString csvText(QByteArrayView field) {
+    // QString::fromUtf8 would drop a leading mark, so a field holding one read back shorter.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(field);
+}
+
 QString csvField(const QString& text) {
     bool quote = text.isEmpty();
     for (const QChar c : text)
@@ -69,7 +76,7 @@ QStringList CsvReader::fieldTexts() const {
     QStringList texts;
     texts.reserve(qsizetype(fields_.size()));
     for (const QByteArrayView field : fields_)
-        texts.append(QString::fromUtf8(field));
+        texts.append(csvText(field));
     return texts;
 }
 

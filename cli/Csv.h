@@ -12,6 +12,10 @@ namespace korvane::cli {
 // break or a blank, so that names survive any reader; otherwise as it is.
 QString csvField(const QString& text);
 
+// A field's text decoded from UTF-8 as it stands: a byte-order mark at the start of a field is
+// part of the field (only the one at the start of the file is not).
+QString csvText(QByteArrayView field);
+
 // Fields joined by commas, without a line end.
 QString csvLine(const QStringList& fields);
 

@@ -22,7 +22,7 @@ struct Column {
 std::optional<bool> level(QByteArrayView field) {
     if (field.size() == 1 && (field[0] == '0' || field[0] == '1')) // the usual case
         return field[0] == '1';
-    const QString text = QString::fromUtf8(field);
+    const QString text = csvText(field);
     const QStringView t = QStringView(text).trimmed();
     if (t == QLatin1String("0"))
         return false;
@@ -130,7 +130,7 @@ QString addRow(const CsvReader& reader, const std::vector<Column>& columns, Expe
         if (!value)
             return QStringLiteral("line %1: %2 is not 0 or 1")
                 .arg(line)
-                .arg(quoted(QString::fromUtf8(fields[c])));
+                .arg(quoted(csvText(fields[c])));
         const Column column = columns[c];
         std::uint64_t* const word = (column.side == Side::Input ? inputs : outputs) + column.index;
         *word |= std::uint64_t(*value) << bit;

@@ -85,6 +85,14 @@ TEST(CsvReader, RecordsAndFields) {
         {"\"\"\"\"\"\",\"x\"\"\"\n", {{"\"\"", "x\""}}},
         {"\"a\rb\"\r", {{"a\rb"}}},
         {"a\xEF\xBB\xBF\n", {{"a\xEF\xBB\xBF"}}}, // a mark inside the text is text
+        // only the file's first mark is skipped: one that opens a field is the field's text
+        {"a\n\xEF\xBB\xBF"
+         "b,\xEF\xBB\xBF\xEF\xBB\xBF"
+         "c\n",
+         {{"a"}, {QStringLiteral("\uFEFFb"), QStringLiteral("\uFEFF\uFEFFc")}}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\n",
+         {{QStringLiteral("\uFEFFa")}}},
         {"x,\"\"", {{"x", ""}}},
         {"a,b", {{"a", "b"}}},
         {"", {}},
