@@ -20,8 +20,9 @@ enum class Shows {
 // Plays the user of a window the code under test opens and waits on: a modal dialog or a popup
 // menu, of type W and, when `name` is given, of that objectName. While this object lives, once
 // such a window is the active popup or modal widget, `user` runs on it inside the window's own
-// event loop; a window the user left open is then closed, a dialog by rejecting it as Cancel
-// does. Nothing runs on a window that never shows: check runs().
+// event loop (a dialog once it is also the active window); a window the user left open is then
+// closed, a dialog by rejecting it as Cancel does. Nothing runs on a window that never shows: check
+// runs().
 template <class W> class WhenShown {
 public:
     WhenShown(QString name, std::function<void(W&)> user, Shows which = Shows::Next)
@@ -46,6 +47,10 @@ private:
             W* window = qobject_cast<W*>(shown);
             if (!window || !window->isVisible() ||
                 (!name_.isEmpty() && window->objectName() != name_))
+                continue;
+            // A dialog takes keys only once it is the active window, which the platform makes
+            // it a moment after it shows; a user cannot type into it earlier either.
+            if (shown != QApplication::activePopupWidget() && !window->isActiveWindow())
                 continue;
             if (which_ == Shows::Next)
                 poll_.stop();
