@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "StartArguments.h"
 #include "files/DocumentCommands.h"
+#include "platform/qt/ImageTransfer.h"
 #include "platform/qt/MainWindowUser.h"
 #include "platform/qt/QtPlatformServices.h"
 #include "platform/qt/QtPrompts.h"
@@ -64,6 +65,7 @@ int runKorvane(int argc, char** argv) {
     default:
         break;
     }
+    preferImageTransferOverConnection();
     QApplication app(argc, argv); // takes Qt's own options out of the arguments
     const StartArguments start = parseStartArguments(app.arguments(), QDir::currentPath());
     if (start.action == StartArguments::Action::Error) {
