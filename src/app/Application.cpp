@@ -65,8 +65,9 @@ int runKorvane(int argc, char** argv) {
     default:
         break;
     }
-    preferImageTransferOverConnection();
+    const bool transferChosen = preferImageTransferOverConnection();
     QApplication app(argc, argv); // takes Qt's own options out of the arguments
+    forgetImageTransferChoice(transferChosen);
     const StartArguments start = parseStartArguments(app.arguments(), QDir::currentPath());
     if (start.action == StartArguments::Action::Error) {
         std::cerr << "korvane: " << start.error.toStdString() << "\nTry 'korvane --help'.\n";

@@ -5,9 +5,20 @@
 
 namespace korvane {
 
-void preferImageTransferOverConnection() {
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+namespace {
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+}
+
+bool preferImageTransferOverConnection() {
+    if (qEnvironmentVariableIsSet(kNoSharedMemory))
+        return false;
+    qputenv(kNoSharedMemory, QByteArrayLiteral("1"));
+    return true;
+}
+
+void forgetImageTransferChoice(bool madeHere) {
+    if (madeHere)
+        qunsetenv(kNoSharedMemory);
 }
 
 } // namespace korvane
