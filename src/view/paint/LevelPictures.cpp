@@ -9,6 +9,19 @@
 
 namespace korvane {
 
+namespace {
+std::size_t areaOf(const QRect& r) {
+    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+}
+// The area two valid rectangles share; QRect's own tests are not inlined and this one runs
+// for every rectangle of the painted region against every part near it.
+inline std::size_t overlap(const QRect& a, const QRect& b) {
+    const int w = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
+    const int h = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
+    return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
+}
+} // namespace
+
 void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
     built_ = true;
     geometry_ = geometry;
@@ -49,8 +62,7 @@ void LevelPictures::use(const Geometry& geometry, std::vector<Text> texts) {
             part.slot = texts[n].slot;
             part.bound = bound;
             for (const QRect& r : owned[n])
-                part.area +=
-                    static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+                part.area += areaOf(r);
             part.changesOwn = changed_[part.slot] == owned[n];
             part.pixels = std::move(owned[n]);
         }
@@ -131,19 +143,6 @@ void LevelPictures::forEachRow(const Part& part, const QRegion& pixels, QPoint o
         start += static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height()) * r2;
     }
 }
-
-namespace {
-std::size_t areaOf(const QRect& r) {
-    return static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-}
-// The area two valid rectangles share; QRect's own tests are not inlined and this one runs
-// for every rectangle of the painted region against every part near it.
-inline std::size_t overlap(const QRect& a, const QRect& b) {
-    const int w = std::min(a.right(), b.right()) - std::max(a.left(), b.left()) + 1;
-    const int h = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) + 1;
-    return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
-}
-} // namespace
 
 QRegion LevelPictures::copyBack(const Editor& s, const QRegion& region, QImage& image,
                                 QPoint origin) {
