@@ -30,24 +30,39 @@ SchemeImage::SchemeImage(Editor& state, QWidget* parent) : QWidget(parent), stat
 }
 
 void SchemeImage::showChanges() {
-    const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing());
+    const ViewFrame now =
+        ViewFrame::of(state_, state_.views.connectionsEditorShowing(), points_);
     if (shown_ && now.sameLayout(*shown_)) {
         const std::vector<int> changed = now.changedLevels(*shown_);
         if (!changed.empty()) {
             // Asked for at once: the window system unites them just once. Texts out of view
             // ask for nothing.
-            const QRegion visible = visibleRegion();
-            const std::optional<QRegion> changes =
-                view_.levelRegion(state_, changed, visible.boundingRect());
+            const QRect shown = shownArea();
+            const std::optional<QRegion> changes = view_.levelRegion(state_, changed, shown);
             if (!changes)
-                update(visible);
+                update(shown);
             else if (!changes->isEmpty())
                 update(*changes);
         }
     } else {
-        update(visibleRegion());
+        update(shownArea());
     }
     shown_ = now;
+}
+
+// The image's rectangle clipped by its parents up to the window (the scroll box's viewport
+// among them); cheaper than visibleRegion(), which also builds regions for siblings that
+// cannot cover the image.
+QRect SchemeImage::shownArea() const {
+    if (!isVisible())
+        return {};
+    QRect shown = rect();
+    QPoint offset; // of the image in the parent's coordinates
+    for (const QWidget* w = this; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        shown &= w->parentWidget()->rect().translated(-offset);
+    }
+    return shown;
 }
 
 void SchemeImage::paintEvent(QPaintEvent* event) {

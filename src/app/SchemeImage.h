@@ -31,9 +31,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QRect shownArea() const;
+
     Editor& state_;
     SchemeView view_;
     std::optional<ViewFrame> shown_;
+    ViewFrame::Points points_;
 };
 
 } // namespace korvane

@@ -5,22 +5,31 @@
 
 namespace korvane {
 
-ViewFrame ViewFrame::of(const Editor& s, bool editorShowing) {
+ViewFrame ViewFrame::of(const Editor& s, bool editorShowing, Points& points) {
     ViewFrame f;
     f.elements = s.document.drawingGeneration();
+    if (!points.listed || points.elements != f.elements) {
+        points.inputs.clear();
+        points.outputs.clear();
+        for (int i = 0; i < kMaxElements; ++i) {
+            const elProp& e = s.elements[i];
+            if (e.used && e.type == InputType)
+                points.inputs.push_back(static_cast<std::int16_t>(i));
+            else if (e.used && e.type == OutputType)
+                points.outputs.push_back(static_cast<std::int16_t>(i));
+        }
+        points.elements = f.elements;
+        points.listed = true;
+    }
     f.selected = editorShowing ? -1 : s.session.selectedIndex;
     f.edited = editorShowing ? s.session.connectionsHighlight : -1;
     f.straightWires = s.session.connectionStyle == 1;
     f.scale = s.session.scale;
-    for (int i = 0; i < kMaxElements; ++i) {
-        const elProp& e = s.elements[i];
-        std::int8_t level = -1;
-        if (e.used && e.type == InputType)
-            level = e.active ? 1 : 0;
-        else if (e.used && e.type == OutputType)
-            level = e.value ? 1 : 0;
-        f.levels[i] = level;
-    }
+    f.levels.fill(-1);
+    for (const std::int16_t i : points.inputs)
+        f.levels[std::size_t(i)] = s.elements[i].active ? 1 : 0;
+    for (const std::int16_t i : points.outputs)
+        f.levels[std::size_t(i)] = s.elements[i].value ? 1 : 0;
     return f;
 }
 

@@ -22,7 +22,17 @@ struct ViewFrame {
     // The level shown by each slot: 0 or 1 for a used input or output point, -1 otherwise.
     std::array<std::int8_t, kMaxElements> levels{};
 
-    static ViewFrame of(const Editor& s, bool editorShowing);
+    // The slots of the used input and output points: the only slots that show a level. They
+    // change only with the drawing generation, so a frame reads the levels of these alone
+    // instead of the whole table.
+    struct Points {
+        std::uint64_t elements = 0;
+        bool listed = false;
+        std::vector<std::int16_t> inputs, outputs;
+    };
+
+    // `points` is brought up to date when the drawing generation has changed.
+    static ViewFrame of(const Editor& s, bool editorShowing, Points& points);
 
     // Everything but the levels is equal: the two pictures differ at most in level texts.
     bool sameLayout(const ViewFrame& o) const {
