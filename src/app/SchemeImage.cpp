@@ -30,8 +30,7 @@ SchemeImage::SchemeImage(Editor& state, QWidget* parent) : QWidget(parent), stat
 }
 
 void SchemeImage::showChanges() {
-    const ViewFrame now =
-        ViewFrame::of(state_, state_.views.connectionsEditorShowing(), points_);
+    const ViewFrame now = ViewFrame::of(state_, state_.views.connectionsEditorShowing(), points_);
     if (shown_ && now.sameLayout(*shown_)) {
         const std::vector<int> changed = now.changedLevels(*shown_);
         if (!changed.empty()) {

@@ -29,8 +29,8 @@ int widenSendBuffer([[maybe_unused]] int socket, [[maybe_unused]] int wanted) {
 
 int widenDisplayConnectionBuffer([[maybe_unused]] int wanted) {
 #if defined(KORVANE_HAVE_XCB) && QT_CONFIG(xcb)
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (connection == nullptr || xcb_connection_has_error(connection) != 0)
         return 0;
