@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 #include "StartArguments.h"
 #include "files/DocumentCommands.h"
-#include "platform/qt/DisplayConnection.h"
 #include "platform/qt/ImageTransfer.h"
 #include "platform/qt/MainWindowUser.h"
 #include "platform/qt/QtPlatformServices.h"
@@ -69,7 +68,6 @@ int runKorvane(int argc, char** argv) {
     const bool transferChosen = preferImageTransferOverConnection();
     QApplication app(argc, argv); // takes Qt's own options out of the arguments
     forgetImageTransferChoice(transferChosen);
-    widenDisplayConnectionBuffer();
     const StartArguments start = parseStartArguments(app.arguments(), QDir::currentPath());
     if (start.action == StartArguments::Action::Error) {
         std::cerr << "korvane: " << start.error.toStdString() << "\nTry 'korvane --help'.\n";
