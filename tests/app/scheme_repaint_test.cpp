@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "app/SchemeImage.h"
 #include "edit/Connections.h"
+#include "edit/ElementCommands.h"
 #include "support/RecordingQtUi.h"
 #include "view/CircuitBuilder.h"
 #include "view/Zoom.h"
@@ -174,6 +175,12 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
         {"negated", [&] { edit(7).inverted = true; }},
         {"wire added", [&] { s.document.connect(1, 8); }},
         {"wire removed", [&] { s.document.disconnect(0, 7); }},
+        {"input point added",
+         [&] {
+             test::placeElement(s, 9, InputType, {.at = {20, 320}});
+             relayout();
+         }},
+        {"added input switched", [&] { s.document.setActive(9, true); }},
         {"selected", [&] { s.session.selectedIndex = 2; }},
         {"selection dropped", [&] { s.session.selectedIndex = -1; }},
         {"connections editor opened", [&] { ui.views.showConnectionsEditor(); }},
@@ -380,7 +387,7 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
     tick();
     for (int step = 0; step < 150; ++step) {
         const int i = pick(kSlots);
-        switch (pick(10)) {
+        switch (pick(11)) {
         case 0:
             if (pick(2) == 0)
                 s.document.setActive(i, !s.elements[i].active);
@@ -411,6 +418,16 @@ TEST_F(Repaint, TheScreenAlwaysShowsAFullRepaint) {
             break;
         case 7:
             setConnectionStyle(s, 1 + pick(2));
+            break;
+        case 8:
+            // Points come and go: which slots show a level changes with the drawing.
+            if (pick(2) == 0 && s.elements[i].used)
+                deleteElement(s, i);
+            else
+                test::placeElement(
+                    s, i, kinds[pick(6)],
+                    {.at = {10 + pick(900), 10 + pick(700)}, .active = pick(2) == 0});
+            relayout();
             break;
         default:
             break; // the levels move on by themselves
