@@ -3,6 +3,8 @@
 // least any program can do that shows a level changing every tick (with --wake-only the timer
 // only wakes the program). Measured beside the editor on the same display, it tells what share
 // of the editor's CPU is the window system's and the event loop's, not the editor's.
+#include "platform/qt/ImageTransfer.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -12,6 +14,7 @@
 namespace {
 class Square : public QWidget {
 public:
+    static constexpr QRect kSquare{10, 10, 12, 12};
     bool on = false;
 
 protected:
@@ -19,18 +22,14 @@ protected:
         QPainter p(this);
         p.fillRect(kSquare, on ? Qt::black : Qt::white);
     }
-
-public:
-    static constexpr QRect kSquare{10, 10, 12, 12};
 };
 } // namespace
 
 int main(int argc, char** argv) {
     const bool wakeOnly = argc > 1 && std::strcmp(argv[argc - 1], "--wake-only") == 0;
-    // The editor's own choice of image transfer (see src/platform/qt/ImageTransfer.h).
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    const bool transferChosen = korvane::preferImageTransferOverConnection(); // as the editor
     QApplication app(argc, argv);
+    korvane::forgetImageTransferChoice(transferChosen);
     Square window;
     window.setAttribute(Qt::WA_OpaquePaintEvent);
     window.resize(708, 632);

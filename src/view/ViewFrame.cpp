@@ -8,7 +8,7 @@ namespace korvane {
 ViewFrame ViewFrame::of(const Editor& s, bool editorShowing, Points& points) {
     ViewFrame f;
     f.elements = s.document.drawingGeneration();
-    if (!points.listed || points.elements != f.elements) {
+    if (points.elements != f.elements) {
         points.inputs.clear();
         points.outputs.clear();
         for (int i = 0; i < kMaxElements; ++i) {
@@ -19,7 +19,6 @@ ViewFrame ViewFrame::of(const Editor& s, bool editorShowing, Points& points) {
                 points.outputs.push_back(static_cast<std::int16_t>(i));
         }
         points.elements = f.elements;
-        points.listed = true;
     }
     f.selected = editorShowing ? -1 : s.session.selectedIndex;
     f.edited = editorShowing ? s.session.connectionsHighlight : -1;

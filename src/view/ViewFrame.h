@@ -26,8 +26,7 @@ struct ViewFrame {
     // change only with the drawing generation, so a frame reads the levels of these alone
     // instead of the whole table.
     struct Points {
-        std::uint64_t elements = 0;
-        bool listed = false;
+        std::uint64_t elements = 0; // the drawing generation listed; 0 (no generation) at first
         std::vector<std::int16_t> inputs, outputs;
     };
 

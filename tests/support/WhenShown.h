@@ -20,9 +20,9 @@ enum class Shows {
 // Plays the user of a window the code under test opens and waits on: a modal dialog or a popup
 // menu, of type W and, when `name` is given, of that objectName. While this object lives, once
 // such a window is the active popup or modal widget, `user` runs on it inside the window's own
-// event loop (a dialog once it is also the active window); a window the user left open is then
-// closed, a dialog by rejecting it as Cancel does. Nothing runs on a window that never shows: check
-// runs().
+// event loop (a dialog once it is also the active window); a window the user left open is
+// then closed, a dialog by rejecting it as Cancel does. Nothing runs on a window that never
+// shows: check runs().
 template <class W> class WhenShown {
 public:
     WhenShown(QString name, std::function<void(W&)> user, Shows which = Shows::Next)
