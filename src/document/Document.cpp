@@ -77,6 +77,14 @@ void Document::setActive(int slot, bool on) {
     elements_[std::size_t(slot)].active = on;
 }
 
+void Document::packLevels() const {
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+        levels_.value[i] = elements_[i].value ? 1 : 0;
+        levels_.active[i] = elements_[i].active ? 1 : 0;
+    }
+    levelsGeneration_ = generation_;
+}
+
 int Document::usedCount() const {
     int n = 0;
     for (const elProp& e : elements_)

@@ -58,14 +58,38 @@ public:
     // The least k from 1 such that prefix + k is not in use.
     int nextNameNumber(const QString& prefix) const;
 
+    // --- levels ---
+    // `value` and `active` of every slot, packed. The drawing tick reads and writes levels
+    // twenty times a second; going to the records instead would bring the whole table (half
+    // a megabyte) into the caches every time. Made again after a change of the table; as with
+    // id lookups, finish a write through `edit` before reading them.
+    struct Levels {
+        std::array<std::uint8_t, kMaxElements> value{};
+        std::array<std::uint8_t, kMaxElements> active{};
+    };
+    const Levels& levels() const {
+        if (levelsGeneration_ != generation_)
+            packLevels();
+        return levels_;
+    }
+
     // --- writes ---
     // The lowest free slot, its level cleared and its wires removed; -1 when all are used.
     int findFreeSlot();
     // Any field of a slot. The write counts as a change; finish it before the next id lookup,
     // which may index the table again.
     elProp& edit(int slot);
-    // The evaluation's result for a slot: not a change of the circuit.
-    void setLevel(int slot, bool value) { elements_[std::size_t(slot)].value = value; }
+    // The evaluation's result for a slot: not a change of the circuit. The record is written
+    // only when the level changes, so that a tick touches the records of the few elements
+    // whose level moved.
+    void setLevel(int slot, bool value) {
+        const std::size_t i(slot);
+        const std::uint8_t level = value ? 1 : 0;
+        if (levels().value[i] != level) {
+            levels_.value[i] = level;
+            elements_[i].value = value;
+        }
+    }
     // Switches an input point: a change of the circuit, but not of its drawing.
     void setActive(int slot, bool on);
     // Frees every slot; the slots keep their data.
@@ -83,6 +107,7 @@ public:
 
 private:
     void changed();
+    void packLevels() const;
 
     Elements elements_;
     History history_;
@@ -91,6 +116,8 @@ private:
     // Id -> lowest used slot, valid for `indexedGeneration_`.
     mutable QHash<QString, int> slotOfId_;
     mutable std::uint64_t indexedGeneration_ = 0;
+    mutable Levels levels_; // valid for `levelsGeneration_`
+    mutable std::uint64_t levelsGeneration_ = 0;
     std::mt19937 random_; // for ids, seeded once from the high-resolution clock
 };
 

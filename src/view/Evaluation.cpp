@@ -10,9 +10,11 @@ PassResult EvaluationPass(Editor& s, NetlistCache& cache) {
     const Netlist& n = cache.netlistOf(s);
     std::vector<std::uint8_t>& levels = cache.levels;
     levels.resize(std::size_t(n.nodeCount()));
+    const Document::Levels& table = s.document.levels();
     for (int node = 0; node < n.zeroNode; ++node) {
-        const elProp& e = s.elements[n.slotOfNode[std::size_t(node)]];
-        levels[std::size_t(node)] = n.inputNode[std::size_t(node)] ? e.active : e.value;
+        const std::size_t slot(n.slotOfNode[std::size_t(node)]);
+        levels[std::size_t(node)] =
+            n.inputNode[std::size_t(node)] ? table.active[slot] : table.value[slot];
     }
     levels[std::size_t(n.zeroNode)] = 0; // an id that names no element reads as 0
     const PassResult result = runPass(n, levels.data());

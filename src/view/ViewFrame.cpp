@@ -25,10 +25,11 @@ ViewFrame ViewFrame::of(const Editor& s, bool editorShowing, Points& points) {
     f.straightWires = s.session.connectionStyle == 1;
     f.scale = s.session.scale;
     f.levels.fill(-1);
+    const Document::Levels& table = s.document.levels();
     for (const std::int16_t i : points.inputs)
-        f.levels[std::size_t(i)] = s.elements[i].active ? 1 : 0;
+        f.levels[std::size_t(i)] = std::int8_t(table.active[std::size_t(i)]);
     for (const std::int16_t i : points.outputs)
-        f.levels[std::size_t(i)] = s.elements[i].value ? 1 : 0;
+        f.levels[std::size_t(i)] = std::int8_t(table.value[std::size_t(i)]);
     return f;
 }
 
