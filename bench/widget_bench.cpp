@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <memory>
+#include <vector>
 #ifdef __linux__
 #include <fstream>
 #include <unistd.h>
@@ -49,21 +51,40 @@ struct Editor {
     }
 };
 
-// One drawing tick with everything it paints. Arguments: zoom steps from 1.0 (86 reach 18.0)
-// and whether a ring of NOT gates changes every shown level on every tick.
+// Writes a buffer twice the size of this machine's per-core cache, as the other programs
+// running in the 50 ms between two ticks do, so that a tick finds the editor's data cold.
+void evictCaches() {
+    static std::vector<std::uint64_t> other(std::size_t(16) << 17); // 16 MiB
+    for (std::size_t i = 0; i < other.size(); i += 8)
+        other[i] += i;
+    benchmark::DoNotOptimize(other.data());
+}
+
+// One drawing tick with everything it paints. Arguments: zoom steps from 1.0 (86 reach 18.0),
+// whether a ring of NOT gates changes every shown level on every tick, and whether each tick
+// starts with cold caches (the editor's case on screen, where ticks are 50 ms apart).
 void WidgetTick(benchmark::State& bench) {
     Editor editor(static_cast<int>(bench.range(0)), bench.range(1) != 0);
-    for (auto _ : bench)
+    const bool cold = bench.range(2) != 0;
+    for (auto _ : bench) {
+        if (cold) {
+            bench.PauseTiming();
+            evictCaches();
+            bench.ResumeTiming();
+        }
         editor.tick();
+    }
     bench.counters["ratio"] = editor.window->devicePixelRatioF();
     bench.counters["scale"] = editor.s.session.scale;
 }
 BENCHMARK(WidgetTick)
-    ->ArgNames({"zoomsteps", "ring"})
-    ->Args({0, 0})
-    ->Args({86, 0})
-    ->Args({0, 1})
-    ->Args({86, 1})
+    ->ArgNames({"zoomsteps", "ring", "cold"})
+    ->Args({0, 0, 0})
+    ->Args({86, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({86, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({86, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 #ifdef __linux__
