@@ -51,8 +51,8 @@ struct Editor {
     }
 };
 
-// Writes a buffer twice the size of this machine's per-core cache, as the other programs
-// running in the 50 ms between two ticks do, so that a tick finds the editor's data cold.
+// Writes 16 MiB, four times the per-core cache of the machine the README's figures come from,
+// as other programs do in the 50 ms between two ticks, so that a tick finds its data cold.
 void evictCaches() {
     static std::vector<std::uint64_t> other(std::size_t(16) << 17); // 16 MiB
     for (std::size_t i = 0; i < other.size(); i += 8)
