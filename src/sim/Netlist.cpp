@@ -152,6 +152,20 @@ T evaluate(const Netlist::Gate& g, const std::uint16_t* operands, const T* level
 
 } // namespace
 
+void loadLevels(const Netlist& n, const Editor& s, std::uint8_t* levels) {
+    const Document::Levels& table = s.document.levels();
+    for (int node = 0; node < n.zeroNode; ++node) {
+        const std::size_t slot(n.slotOfNode[std::size_t(node)]);
+        levels[node] = n.inputNode[std::size_t(node)] ? table.active[slot] : table.value[slot];
+    }
+    levels[n.zeroNode] = 0; // an id that names no element reads as 0
+}
+
+void storeLevels(const Netlist& n, const std::uint8_t* levels, Editor& s) {
+    for (const Netlist::Gate& g : n.gates)
+        s.document.setLevel(n.slotOfNode[g.node], levels[g.node] != 0);
+}
+
 PassResult runPass(const Netlist& n, std::uint8_t* levels) {
     const std::uint16_t* operands = n.operands.data();
     const std::uint8_t* readBefore = n.readBefore.data();

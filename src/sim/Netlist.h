@@ -49,6 +49,13 @@ struct PassResult {
     bool settled = true;  // a next pass would change no level
 };
 
+// The table's levels as a pass starts from them, one byte per node: the switch (`active`) of
+// input points, `value` of every other node, 0 for the zero node.
+void loadLevels(const Netlist& n, const Editor& s, std::uint8_t* levels);
+
+// Writes the gates' computed levels back to the table's `value` fields.
+void storeLevels(const Netlist& n, const std::uint8_t* levels, Editor& s);
+
 // One pass over the gates in slot order on `levels` (one byte, 0 or 1, per node): exactly
 // the levels the table's evaluation pass computes.
 PassResult runPass(const Netlist& n, std::uint8_t* levels);

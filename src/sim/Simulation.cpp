@@ -9,12 +9,9 @@ Simulation::Simulation(const Editor& s) : Simulation(compileNetlist(s), s) {}
 Simulation::Simulation(Netlist netlist, const Editor& s)
     : netlist_(std::move(netlist)), nodeOfSlot_(kMaxElements, -1),
       levels_(std::size_t(netlist_.nodeCount()), 0) {
-    for (int node = 0; node < netlist_.zeroNode; ++node) {
-        const int slot = netlist_.slotOfNode[std::size_t(node)];
-        const elProp& e = s.elements[slot];
-        nodeOfSlot_[std::size_t(slot)] = node;
-        setLevel(node, netlist_.inputNode[std::size_t(node)] ? e.active : e.value);
-    }
+    for (int node = 0; node < netlist_.zeroNode; ++node)
+        nodeOfSlot_[std::size_t(netlist_.slotOfNode[std::size_t(node)])] = node;
+    loadLevels(netlist_, s, levels_.data());
 }
 
 std::optional<int> Simulation::settle(int maxPasses) {
@@ -29,8 +26,7 @@ std::optional<int> Simulation::settle(int maxPasses) {
 }
 
 void Simulation::store(Editor& s) const {
-    for (const Netlist::Gate& g : netlist_.gates)
-        s.document.setLevel(netlist_.slotOfNode[g.node], level(g.node));
+    storeLevels(netlist_, levels_.data(), s);
 }
 
 } // namespace korvane

@@ -10,16 +10,9 @@ PassResult EvaluationPass(Editor& s, NetlistCache& cache) {
     const Netlist& n = cache.netlistOf(s);
     std::vector<std::uint8_t>& levels = cache.levels;
     levels.resize(std::size_t(n.nodeCount()));
-    const Document::Levels& table = s.document.levels();
-    for (int node = 0; node < n.zeroNode; ++node) {
-        const std::size_t slot(n.slotOfNode[std::size_t(node)]);
-        levels[std::size_t(node)] =
-            n.inputNode[std::size_t(node)] ? table.active[slot] : table.value[slot];
-    }
-    levels[std::size_t(n.zeroNode)] = 0; // an id that names no element reads as 0
+    loadLevels(n, s, levels.data());
     const PassResult result = runPass(n, levels.data());
-    for (const Netlist::Gate& g : n.gates)
-        s.document.setLevel(n.slotOfNode[g.node], levels[g.node] != 0);
+    storeLevels(n, levels.data(), s);
     return result;
 }
 
