@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -41,6 +42,9 @@ struct Repaint : ::testing::Test {
     PaintCounter counter;
 
     Repaint() {
+        // The tests tick by hand. A draw timer tick inside the last pass of settle() would
+        // move the levels past the frame painted, as it may on a loaded machine.
+        window->drawTimer()->stop();
         window->show();
         settle();
         window->image()->installEventFilter(&counter);
