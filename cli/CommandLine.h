@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -14,7 +15,7 @@ enum ExitCode : int {
     ExitFileError = 1, // a file could not be read or written
     ExitUsage = 2,     // the command line is wrong
     ExitUnsettled = 3, // the circuit did not settle
-    ExitDiffers = 4,   // check found differing rows
+    ExitDiffers = 4,   // check found differing rows, equiv a counterexample
 };
 
 struct CommandLine {
@@ -26,6 +27,12 @@ struct CommandLine {
     std::vector<std::pair<QString, bool>> sets; // --set NAME=0|1, in order
     std::optional<int> ticks;
     std::optional<QString> vectors; // simulate --vectors IN.csv
+    std::optional<QString> rules;   // grade --rules FILE
+    std::optional<QString> json;    // grade --json FILE
+    std::optional<QString> junit;   // grade --junit FILE
+    std::optional<QString> csv;     // grade --csv FILE
+    std::optional<int> inputs;      // grade --inputs N: input columns of a reference table
+    std::optional<quint64> seed;    // grade, equiv --seed N: the random rows
 };
 
 // Parses the arguments after the program name with QCommandLineParser: a command, its files

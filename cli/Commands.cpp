@@ -5,16 +5,17 @@
 #include "DocumentLoad.h"
 #include "ElementJson.h"
 #include "ErrorOutput.h"
+#include "GradeCommand.h"
 #include "OutputLine.h"
 #include "Points.h"
 #include "Settle.h"
+#include "SharedFileRead.h"
 #include "TruthTable.h"
 #include "TruthTableCheck.h"
 #include "VerilogExport.h"
 #include "files/SchemeFile.h"
 #include "model/Kinds.h"
 #include "model/TextValues.h"
-#include "platform/os/FileLock.h"
 #include "session/StandaloneEditor.h"
 
 #include <QFileInfo>
@@ -161,14 +162,10 @@ int convert(Session& session, const QString& target, std::ostream& err) {
 
 // The expected table's text as UTF-8.
 std::optional<QByteArray> readExpected(const QString& path, std::ostream& err) {
-    QString error;
-    QByteArray data;
-    const auto file = LockedFile::open(path, LockedFile::Mode::Read, &error);
-    if (!file || !file->readAll(&data, &error)) {
-        printError(err, QStringLiteral("error: ") + error);
+    auto data = readSharedFile(path, err);
+    if (!data)
         return std::nullopt;
-    }
-    return csvUtf8(std::move(data));
+    return csvUtf8(std::move(*data));
 }
 
 // The rows of a CSV file matched against the circuit's points; a usage error is printed.
@@ -254,6 +251,11 @@ int runCli(const QStringList& args, std::ostream& out, std::ostream& err,
         }
         return exportPicture(args);
     }
+
+    if (command == QLatin1String("grade"))
+        return runGrade(*cmd, out, err);
+    if (command == QLatin1String("equiv"))
+        return runEquiv(*cmd, out, err);
 
     Session session(err, cmd->yes);
     if (!loadDocument(*session.state, cmd->files.at(0)))

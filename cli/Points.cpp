@@ -27,6 +27,34 @@ int slotNamed(const Editor& s, const QString& name) {
     return -1;
 }
 
+QStringList namesOf(const Editor& s, const std::vector<int>& pointSlots) {
+    QStringList names;
+    for (const int slot : pointSlots)
+        names.append(s.elements[slot].name);
+    return names;
+}
+
+std::vector<int> matchByName(const Editor& s, const std::vector<int>& pointSlots,
+                             const QStringList& names, std::vector<int>* unmatched) {
+    std::vector<bool> taken(pointSlots.size(), false);
+    std::vector<int> matched;
+    matched.reserve(std::size_t(names.size()));
+    for (const QString& name : names) {
+        int slot = -1;
+        for (std::size_t k = 0; k < pointSlots.size() && slot < 0; ++k)
+            if (!taken[k] && s.elements[pointSlots[k]].name == name) {
+                taken[k] = true;
+                slot = pointSlots[k];
+            }
+        matched.push_back(slot);
+    }
+    unmatched->clear();
+    for (std::size_t k = 0; k < pointSlots.size(); ++k)
+        if (!taken[k])
+            unmatched->push_back(pointSlots[k]);
+    return matched;
+}
+
 void setInputs(Editor& s, const std::vector<int>& inputs, const std::vector<bool>& levels) {
     for (std::size_t k = 0; k < inputs.size(); ++k)
         s.document.edit(inputs[k]).active = levels[k];

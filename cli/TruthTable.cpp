@@ -8,12 +8,7 @@
 namespace korvane::cli {
 
 QStringList tableHeader(const Editor& s, const Points& points) {
-    QStringList header;
-    for (const int slot : points.inputs)
-        header.append(s.elements[slot].name);
-    for (const int slot : points.outputs)
-        header.append(s.elements[slot].name);
-    return header;
+    return namesOf(s, points.inputs) + namesOf(s, points.outputs);
 }
 
 std::vector<bool> rowLevels(std::uint32_t row, int inputCount) {
@@ -81,8 +76,20 @@ void evaluateRows(const Editor& s, const Points& points, std::size_t rows, const
 
 void tableRowInputs(int inputCount, std::size_t first, int count,
                     std::vector<std::uint64_t>& words) {
+    // Bit r of row number first + r, for the low six bits of a block starting at a multiple
+    // of 64; the higher bits are the same in every row of such a block.
+    static constexpr std::uint64_t kLowBits[] = {0xAAAAAAAAAAAAAAAAULL, 0xCCCCCCCCCCCCCCCCULL,
+                                                 0xF0F0F0F0F0F0F0F0ULL, 0xFF00FF00FF00FF00ULL,
+                                                 0xFFFF0000FFFF0000ULL, 0xFFFFFFFF00000000ULL};
+    const std::uint64_t mask = count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
     for (int k = 0; k < inputCount; ++k) {
         const int shift = inputCount - 1 - k;
+        if (first % 64 == 0) {
+            words[std::size_t(k)] = mask & (shift < 6                 ? kLowBits[shift]
+                                            : ((first >> shift) & 1U) ? ~std::uint64_t(0)
+                                                                      : 0);
+            continue;
+        }
         std::uint64_t word = 0;
         for (int r = 0; r < count; ++r)
             word |= std::uint64_t(((first + std::size_t(r)) >> shift) & 1U) << r;
