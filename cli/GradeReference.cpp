@@ -106,23 +106,21 @@ void placeColumns(Editor& s, const QStringList& header, int inputs) {
     }
 }
 
-// The number of input columns of a complete table: n when it has 2^n rows and its first n
-// columns take every combination once; nullopt otherwise.
-std::optional<int> completeTableInputs(const ExpectedTable& all, int columns) {
+// The number of input columns of a whole table as `table` prints it: n when it has 2^n rows
+// whose first n columns count up from all 0 to all 1; nullopt otherwise.
+std::optional<int> wholeTableInputs(const ExpectedTable& all, int columns) {
     const std::size_t rows = all.rows();
     if (!std::has_single_bit(rows))
         return std::nullopt;
     const int n = std::countr_zero(rows);
     if (n >= columns || n > kMaxExhaustiveInputs)
         return std::nullopt;
-    std::vector<bool> seen(rows, false);
     for (std::size_t row = 0; row < rows; ++row) {
         std::size_t value = 0;
         for (int k = 0; k < n; ++k)
             value = value << 1 | std::size_t(all.input(row, std::size_t(k)));
-        if (seen[value])
+        if (value != row)
             return std::nullopt;
-        seen[value] = true;
     }
     return n;
 }
@@ -163,11 +161,11 @@ std::optional<Reference> tableReference(const QString& path, const ReferenceOpti
         const auto table = matchExpectedTable(all, pointsOf(all), text, &error);
         if (!table)
             return usage(error);
-        const auto n = completeTableInputs(*table, int(header.size()));
+        const auto n = wholeTableInputs(*table, int(header.size()));
         if (!n)
-            return usage(QStringLiteral("not a complete truth table (2^n rows whose first n "
-                                        "columns take every combination once); give the "
-                                        "number of input columns with --inputs N"));
+            return usage(QStringLiteral("not a whole truth table as 'table' prints it (2^n rows "
+                                        "whose first n columns count up from all 0); give "
+                                        "the number of input columns with --inputs N"));
         inputs = *n;
     }
     StandaloneEditor columns(ui);

@@ -39,7 +39,8 @@ struct ReferenceOptions {
 // Reads a circuit (.kvb, .kvs: every row evaluated as `table` does, each settled from the
 // state the previous one left) or a truth table (.csv in the layout of `check`). A table's
 // leading `inputs` columns are its inputs and the rest its outputs; without that number the
-// table must be complete, 2^n rows whose first n columns take every combination once.
+// table must be whole, as `table` prints it: 2^n rows whose first n columns count up from
+// all 0 to all 1.
 // Prints the reason and sets `exitCode` when it cannot: ExitFileError for a file that
 // cannot be read, ExitUsage for a table or circuit that cannot be a reference, ExitUnsettled
 // for a circuit that does not settle.

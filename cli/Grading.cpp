@@ -158,6 +158,10 @@ SubmissionGrade gradeSubmission(const Reference& reference, const Rules& rules, 
                                             : ui.messages.join(QLatin1Char(' ')).simplified();
         return grade;
     }
+    if (s.document.usedCount() == 0) {
+        grade.error = QStringLiteral("the file holds no element");
+        return grade;
+    }
     std::vector<int> inputSlots;
     std::vector<int> outputSlots;
     matchPoints(s, reference, grade, inputSlots, outputSlots);
