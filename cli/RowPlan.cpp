@@ -18,6 +18,33 @@ std::uint64_t splitMix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// The number of rows with at most two of `n` inputs at 1.
+std::size_t lightRows(int n) {
+    return 1 + std::size_t(n) + std::size_t(n) * std::size_t(n - 1) / 2;
+}
+
+// Sets bit `bit` of the words of the inputs at 1 in light row `row`: none, then each input
+// alone, then each pair.
+void setLightRow(std::size_t row, int n, int bit, std::vector<std::uint64_t>& words) {
+    if (row == 0)
+        return;
+    const std::uint64_t mask = std::uint64_t(1) << bit;
+    if (row <= std::size_t(n)) {
+        words[row - 1] |= mask;
+        return;
+    }
+    row -= std::size_t(n) + 1;
+    for (std::size_t j = 0;; ++j) {
+        const std::size_t pairs = std::size_t(n) - 1 - j; // pairs (j, k) with k > j
+        if (row < pairs) {
+            words[j] |= mask;
+            words[j + 1 + row] |= mask;
+            return;
+        }
+        row -= pairs;
+    }
+}
+
 } // namespace
 
 void RowPlan::inputs(std::size_t first, int count, std::vector<std::uint64_t>& words) const {
@@ -29,9 +56,14 @@ void RowPlan::inputs(std::size_t first, int count, std::vector<std::uint64_t>& w
         const std::uint64_t mask =
             count >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
         const std::uint64_t base = seed ^ splitMix(first / 64);
+        std::uint64_t light = 0; // the rows of the block that are light rows
+        for (int r = 0; r < count && first + std::size_t(r) < lightRows(inputCount); ++r)
+            light |= std::uint64_t(1) << r;
         for (int k = 0; k < inputCount; ++k)
             words[std::size_t(k)] =
-                splitMix(base + std::uint64_t(k) * 0xD1B54A32D192ED03ULL) & mask;
+                splitMix(base + std::uint64_t(k) * 0xD1B54A32D192ED03ULL) & mask & ~light;
+        for (int r = 0; r < 64 && (light >> r) != 0; ++r)
+            setLightRow(first + std::size_t(r), inputCount, r, words);
         return;
     }
     case Kind::Table:
@@ -55,8 +87,8 @@ QString RowPlan::description() const {
     case Kind::Exhaustive:
         return QStringLiteral("every input combination");
     case Kind::Random:
-        return QStringLiteral("%1 random rows, seed %2 (--seed %2 draws them again)")
-            .arg(rows)
+        return QStringLiteral("every row with at most two inputs at 1, then random ones from "
+                              "seed %1 (--seed %1 draws them again)")
             .arg(seed);
     case Kind::Table:
         return QStringLiteral("the rows of the table");

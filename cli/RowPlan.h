@@ -11,7 +11,7 @@ namespace korvane::cli {
 struct ExpectedTable;
 
 // Up to this many inputs a comparison evaluates every combination; beyond, kRandomRows
-// random rows.
+// rows, the lightest first and then random ones.
 inline constexpr int kMaxExhaustiveInputs = 24;
 inline constexpr std::size_t kRandomRows = std::size_t(1) << 20;
 
@@ -19,8 +19,10 @@ inline constexpr std::size_t kRandomRows = std::size_t(1) << 20;
 struct RowPlan {
     enum class Kind {
         Exhaustive, // every combination in counting order, the first input the most significant
-        Random,     // kRandomRows rows drawn from `seed`: the same seed gives the same rows
-        Table,      // the rows of a truth table, in file order
+        // kRandomRows rows: every row with at most two inputs at 1, then rows drawn from
+        // `seed` (the same seed gives the same rows)
+        Random,
+        Table, // the rows of a truth table, in file order
     };
     Kind kind = Kind::Exhaustive;
     int inputCount = 0;
@@ -33,8 +35,8 @@ struct RowPlan {
     void inputs(std::size_t first, int count, std::vector<std::uint64_t>& words) const;
     // The input levels of one row.
     std::vector<bool> rowInputs(std::size_t row) const;
-    // How the rows were chosen, for reports: "every input combination", "1048576 random rows,
-    // seed N" or "the rows of the table".
+    // How the rows were chosen, for reports: "every input combination", "every row with at
+    // most two inputs at 1, then random ones from seed N (...)" or "the rows of the table".
     QString description() const;
 };
 
