@@ -4,6 +4,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
+#include <cstring>
 
 namespace korvane::cli {
 
@@ -68,14 +70,15 @@ constexpr CommandSpec kCommands[] = {
      "grade submitted circuits against a reference",
      "Grades every SUBMISSION (a .kvb or .kvs file, or a folder searched for them) against "
      "REFERENCE, a circuit or a truth table (.csv in the layout of 'table'). Points are matched "
-     "by name. Rows: every input combination up to 24 inputs, else 1048576 random rows "
-     "(the seed is printed; --seed draws the same rows again); a table's own rows. Prints per "
-     "submission its score (0 to 100: the mean share of matching rows over the outputs, less "
-     "the penalties of broken rules), per output the matching rows and the first failing "
-     "ones, whether it settles, its elements by kind and its widest gate. A missing output "
-     "point, or an output depending on an extra input point, scores 0; a missing input "
-     "point scores 0 for all outputs. A submission that cannot be read is reported and graded "
-     "0. Submissions are graded in parallel on all cores.\n"
+     "by name. Rows: every input combination up to 24 inputs, else 1048576 rows (every row "
+     "with at most two inputs at 1, then random ones; the seed is printed and --seed draws "
+     "the same rows again); a table's own rows. Prints per submission its score (0 to 100: "
+     "the mean share of matching rows over the outputs, less the penalties of broken rules), "
+     "per output the matching rows and the first failing ones, whether it settles (a row "
+     "that does not settle fails for every output), its elements by kind and its widest gate. "
+     "A missing output point, or an output depending on an extra input point, scores 0; a "
+     "missing input point scores 0 for all outputs. A submission that cannot be read is "
+     "reported and graded 0. Submissions are graded in parallel on all cores.\n"
      "A reference table lists its input columns first; without --inputs it must be a whole "
      "table as 'table' prints it (2^n rows whose first n columns count up from all 0).\n"
      "A rules file holds lines NAME = VALUE: allowed-kinds (AND, OR, NOT, XOR, NAND, NOR), "
@@ -85,7 +88,8 @@ constexpr CommandSpec kCommands[] = {
      "Exit status 0 once every submission is graded, whatever the scores."},
     {"equiv", "A B", 2, false, Yes | Seed, "compare two circuits by their point names",
      "Evaluates both circuits on every input combination up to 24 inputs (else on 1048576 "
-     "random rows, the seed printed on standard error) with their points matched by name, and "
+     "rows as 'grade' takes them, the seed printed on standard error) with their points "
+     "matched by name, and "
      "prints \"equivalent\", or the smallest row where they differ (the fewest inputs at 1, "
      "then the lowest value, the first input the most significant bit) with both circuits' "
      "outputs. A row that either circuit does not settle differs. Circuits whose point names "
@@ -227,9 +231,12 @@ QString commandHelp(const CommandSpec& spec) {
 
 QString programHelp() {
     QString commands;
+    qsizetype width = 0;
+    for (const CommandSpec& c : kCommands)
+        width = std::max(width, qsizetype(std::strlen(c.name) + std::strlen(c.arguments) + 4));
     for (const CommandSpec& c : kCommands) {
         const QString head = QStringLiteral("  %1 %2").arg(text(c.name), text(c.arguments));
-        commands += head.leftJustified(29) + text(c.summary) + QLatin1Char('\n');
+        commands += head.leftJustified(width) + text(c.summary) + QLatin1Char('\n');
     }
     QCommandLineParser parser;
     parser.addOption(helpOption());
