@@ -21,10 +21,6 @@ struct Circuit {
     Circuit(const QString& path, std::ostream& err, bool yes) : path(path), ui(err, yes) {}
 };
 
-QString quotedList(const QStringList& names) {
-    return QLatin1Char('"') + names.join(QStringLiteral("\", \"")) + QLatin1Char('"');
-}
-
 // The points of `b` in the order of `a`'s names; what does not match is printed.
 bool matchPoints(const Circuit& a, const std::vector<int>& aSlots, const Circuit& b,
                  const std::vector<int>& bSlots, const char* what, std::vector<int>& matched,
@@ -41,7 +37,7 @@ bool matchPoints(const Circuit& a, const std::vector<int>& aSlots, const Circuit
         if (list.isEmpty())
             return;
         out << QStringLiteral("not equivalent: %1 has %2 point(s) %3 that %4 lacks\n")
-                   .arg(has.path, QLatin1String(what), quotedList(list), lacks.path)
+                   .arg(has.path, QLatin1String(what), quotedNames(list), lacks.path)
                    .toStdString();
         same = false;
     };
@@ -67,14 +63,6 @@ struct Counterexample {
     bool aSettled = true;
     bool bSettled = true;
 };
-
-QString levels(const QStringList& names, const std::vector<bool>& values) {
-    QStringList parts;
-    for (qsizetype k = 0; k < names.size(); ++k)
-        parts.append(names[k] +
-                     (values[std::size_t(k)] ? QStringLiteral("=1") : QStringLiteral("=0")));
-    return parts.join(QStringLiteral(", "));
-}
 
 std::vector<bool> bitsOf(const std::vector<std::uint64_t>& words, int r) {
     std::vector<bool> bits(words.size());
@@ -135,11 +123,11 @@ int runEquiv(const CommandLine& cmd, std::ostream& out, std::ostream& err) {
     }
     const QStringList outputs = namesOf(a.s, pa.outputs);
     const auto result = [&](const Circuit& c, const std::vector<bool>& values, bool settled) {
-        return c.path + (settled ? QStringLiteral(" gives ") + levels(outputs, values)
+        return c.path + (settled ? QStringLiteral(" gives ") + levelsText(outputs, values)
                                  : QStringLiteral(" does not settle"));
     };
     out << QStringLiteral("counterexample: %1: %2; %3\n")
-               .arg(levels(namesOf(a.s, pa.inputs), best->inputs),
+               .arg(levelsText(namesOf(a.s, pa.inputs), best->inputs),
                     result(a, best->a, best->aSettled), result(b, best->b, best->bSettled))
                .toStdString();
     return ExitDiffers;

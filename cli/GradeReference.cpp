@@ -27,14 +27,6 @@ int fail(std::ostream& err, int code, const QString& text) {
     return code;
 }
 
-QString levelsText(const QStringList& names, const std::vector<bool>& levels) {
-    QStringList parts;
-    for (qsizetype k = 0; k < names.size(); ++k)
-        parts.append(names[k] +
-                     (levels[std::size_t(k)] ? QStringLiteral("=1") : QStringLiteral("=0")));
-    return parts.join(QStringLiteral(", "));
-}
-
 // Every row of the plan through the circuit; the expected levels, or the exit code.
 int evaluateCircuit(const Editor& s, const Points& points, Reference& ref, std::ostream& err) {
     RowEvaluator evaluator(s, points.inputs, points.outputs, kMaxSettlePasses);
@@ -199,6 +191,11 @@ std::optional<Reference> readReference(const QString& path, const ReferenceOptio
                                        std::ostream& err, int* exitCode) {
     if (QFileInfo(path).suffix().toLower() == QLatin1String("csv"))
         return tableReference(path, options, err, exitCode);
+    if (options.inputs) {
+        *exitCode = usageError(err, QStringLiteral("--inputs is for a reference table, not a "
+                                                   "circuit, whose points say what they are"));
+        return std::nullopt;
+    }
     return circuitReference(path, options, err, exitCode);
 }
 

@@ -1,15 +1,9 @@
 #include "GradeReports.h"
+#include "Points.h"
 
 namespace korvane::cli {
 
 namespace {
-
-QString quotedList(const QStringList& names) {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
-    return quoted.join(QStringLiteral(", "));
-}
 
 QString number(double value) {
     return QString::number(value, 'f', 1);
@@ -55,7 +49,7 @@ void writeSubmission(const Reference& ref, const SubmissionGrade& grade, std::os
     }
     const auto names = [&](const char* what, const QStringList& list) {
         if (!list.isEmpty())
-            lines.append(QStringLiteral("  %1: ").arg(QLatin1String(what)) + quotedList(list));
+            lines.append(QStringLiteral("  %1: ").arg(QLatin1String(what)) + quotedNames(list));
     };
     names("missing input points", grade.missingInputs);
     names("missing output points", grade.missingOutputs);
@@ -93,12 +87,7 @@ double GradeRun::meanScore() const {
 }
 
 QString rowInputsText(const Reference& reference, std::size_t row) {
-    const std::vector<bool> levels = reference.plan.rowInputs(row);
-    QStringList parts;
-    for (qsizetype k = 0; k < reference.inputs.size(); ++k)
-        parts.append(reference.inputs[k] +
-                     (levels[std::size_t(k)] ? QStringLiteral("=1") : QStringLiteral("=0")));
-    return parts.join(QStringLiteral(", "));
+    return levelsText(reference.inputs, reference.plan.rowInputs(row));
 }
 
 QString notGradedReason(const OutputGrade& output) {
@@ -118,7 +107,7 @@ QString notGradedReason(const OutputGrade& output) {
 void writeGradeSummary(const GradeRun& run, std::ostream& out) {
     const Reference& ref = run.reference;
     out << QStringLiteral("reference: %1: inputs %2; outputs %3; %4 rows: %5\n")
-               .arg(ref.path, quotedList(ref.inputs), quotedList(ref.outputs))
+               .arg(ref.path, quotedNames(ref.inputs), quotedNames(ref.outputs))
                .arg(ref.plan.rows)
                .arg(ref.plan.description())
                .toStdString();

@@ -34,6 +34,21 @@ QStringList namesOf(const Editor& s, const std::vector<int>& pointSlots) {
     return names;
 }
 
+QString levelsText(const QStringList& names, const std::vector<bool>& levels) {
+    QStringList parts;
+    for (qsizetype k = 0; k < names.size(); ++k)
+        parts.append(names[k] +
+                     (levels[std::size_t(k)] ? QStringLiteral("=1") : QStringLiteral("=0")));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString quotedNames(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    return quoted.join(QStringLiteral(", "));
+}
+
 std::vector<int> matchByName(const Editor& s, const std::vector<int>& pointSlots,
                              const QStringList& names, std::vector<int>* unmatched) {
     std::vector<bool> taken(pointSlots.size(), false);

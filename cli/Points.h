@@ -24,6 +24,12 @@ int slotNamed(const Editor& s, const QString& name);
 // The names of `pointSlots`, in order.
 QStringList namesOf(const Editor& s, const std::vector<int>& pointSlots);
 
+// "A=0, B=1": each name with its level.
+QString levelsText(const QStringList& names, const std::vector<bool>& levels);
+
+// "\"A\", \"B\"": the names in double quotes, separated by commas.
+QString quotedNames(const QStringList& names);
+
 // Points of another circuit matched by name: entry k is the slot among `pointSlots` named
 // names[k] (the n-th name X takes the n-th slot named X), or -1 when none is left. The pointSlots
 // that no name took go to `unmatched`, in order.

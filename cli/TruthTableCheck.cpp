@@ -37,12 +37,7 @@ QString quoted(const QString& name) {
 
 QString levelsText(const Editor& s, const std::vector<int>& slotList,
                    const std::vector<bool>& levels) {
-    QStringList parts;
-    for (std::size_t k = 0; k < slotList.size(); ++k) {
-        const QString& name = s.elements[slotList[k]].name;
-        parts.append(name + (levels[k] ? QStringLiteral("=1") : QStringLiteral("=0")));
-    }
-    return parts.join(QStringLiteral(", "));
+    return cli::levelsText(namesOf(s, slotList), levels);
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 // korvane-cli grade: small submissions against the half adder, the rules, the reports.
 #include "Commands.h"
 #include "Csv.h"
+#include "files/BinarySchemeWriter.h"
 #include "files/SchemeTestSupport.h"
 #include "platform/os/FileLock.h"
+#include "session/StandaloneEditor.h"
+#include "support/FakeUi.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -262,6 +265,7 @@ TEST_F(Grade, ErrorsOfTheRunAndTheirExitCodes) {
          2,
          "line 1: \"max-gates\" is not a setting: write NAME = VALUE"},
         {{reference, submission, "--seed", "-1"}, 2, "--seed needs a whole number"},
+        {{reference, submission, "--inputs", "2"}, 2, "--inputs is for a reference table"},
     };
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.args.join(' ').toStdString());
@@ -278,6 +282,42 @@ TEST_F(Grade, ReferenceThatDoesNotSettleIsRefused) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("the reference did not settle within 1000 passes "
                                                 "in 1 row(s), the first EN=1")))
         << run.err.toStdString();
+}
+
+// Nine input points X0 .. X8 and an output point Y on a 9-input AND gate of them, or on a NOT
+// gate driving itself, which never settles.
+QString writeWideAnd(const QTemporaryDir& dir, const char* name, bool ring) {
+    test::FakeUi ui;
+    StandaloneEditor s(ui);
+    const int gate = test::placeElement(s, 9, ring ? NotType : AndType, {.inputCount = 9});
+    if (ring)
+        test::wire(s, gate, gate);
+    for (int k = 0; k < 9; ++k) {
+        const int input =
+            test::placeElement(s, k, InputType, {.name = QStringLiteral("X%1").arg(k)});
+        if (!ring)
+            test::wire(s, input, gate);
+    }
+    test::wire(s, gate, test::placeElement(s, 10, OutputType, {.name = QStringLiteral("Y")}));
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    writeBytes(path, writeBinaryScheme(s.elements));
+    return path;
+}
+
+// Every row that does not settle costs the whole settling limit of passes: a submission stops
+// being evaluated after 256 of them.
+TEST_F(Grade, SubmissionThatNeverSettlesIsNotEvaluatedToTheEnd) {
+    const QString path = writeWideAnd(dir, "ring.kvb", true);
+    const Outcome run = grade({writeWideAnd(dir, "and9.kvb", false), path});
+    ASSERT_EQ(run.code, 0) << run.err.toStdString();
+    const QStringList lines = linesOf(run.out, path);
+    EXPECT_EQ(lines.value(0), path + QStringLiteral(": 0.0"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  Y: 0 of 512 rows match")))
+        << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("  settles: no (256 row(s) did not settle; stopped "
+                                              "after 256 of 512 rows, the rest count as "
+                                              "failing)")))
+        << run.out.toStdString();
 }
 
 // The reports of a whole class: JSON, JUnit XML and the gradebook read back.
