@@ -276,6 +276,18 @@ TEST_F(Grade, ErrorsOfTheRunAndTheirExitCodes) {
     }
 }
 
+// A report that cannot be written fails the run after the summary and the other reports.
+TEST_F(Grade, ReportThatCannotBeWrittenExitsOneAfterTheOthers) {
+    const QString csv = dir.filePath(QStringLiteral("grades.csv"));
+    const QString json = dir.filePath(QStringLiteral("absent/grades.json"));
+    const Outcome run = grade({reference, copyOf("correct.kvs"), QStringLiteral("--json"), json,
+                               QStringLiteral("--csv"), csv});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_TRUE(run.err.contains(json)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral(": 100.0\n"))) << run.out.toStdString();
+    EXPECT_TRUE(readBytes(csv).startsWith("submission,score,"));
+}
+
 TEST_F(Grade, ReferenceThatDoesNotSettleIsRefused) {
     const Outcome run = grade({testData("not_ring.kvs"), copyOf("correct.kvs")});
     EXPECT_EQ(run.code, 3);
