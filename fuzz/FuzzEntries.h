@@ -7,7 +7,6 @@
 #include "edit/Clipboard.h"
 #include "files/BinarySchemeWriter.h"
 #include "files/SchemeFile.h"
-#include "files/TextLines.h"
 #include "files/TextSchemeReader.h"
 #include "files/TextSchemeWriter.h"
 #include "session/StandaloneEditor.h"
@@ -71,11 +70,8 @@ inline bool binaryReader(const std::uint8_t* data, std::size_t size) {
 inline bool textReader(const std::uint8_t* data, std::size_t size) {
     SilentUi ui;
     StandaloneEditor s{ui};
-    if (!readTextScheme(s, bytesOf(data, size)) || firstNameTextCannotCarry(s.elements))
-        return true;
-    // Names whose Windows-1251 bytes happen to form valid UTF-8 read back as UTF-8: the one
-    // known ambiguity of text without a byte-order mark.
-    if (isUtf8WithoutMark(writeTextScheme(s.elements)))
+    if (!readTextScheme(s, bytesOf(data, size)) || firstNameTextCannotCarry(s.elements) ||
+        firstNameNoEncodingCarries(s.elements))
         return true;
     return rewriteIsStable(s, writeTextScheme, readTextScheme);
 }

@@ -55,4 +55,13 @@ QByteArray writeBinaryScheme(const std::array<elProp, kMaxElements>& elements) {
     return out;
 }
 
+std::optional<int> firstNameBinaryCannotCarry(const std::array<elProp, kMaxElements>& elements) {
+    for (int i = 0; i < kMaxElements; ++i) {
+        const elProp& e = elements[std::size_t(i)];
+        if (e.used && !fitsCp1251(e.name))
+            return i;
+    }
+    return std::nullopt;
+}
+
 } // namespace korvane

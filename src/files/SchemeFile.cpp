@@ -10,6 +10,9 @@
 #include "platform/os/FileReplace.h"
 #include "session/Editor.h"
 
+#include <QDir>
+#include <optional>
+
 namespace korvane {
 
 namespace {
@@ -21,34 +24,73 @@ QString textCannotCarry(const QString& name) {
         .arg(name);
 }
 
-// A save that wrote nothing keeps the document as it was, its file held again.
-bool keepDocument(Editor& s) {
-    holdDocumentFile(s);
-    return false;
+QString binaryCannotCarry(const QString& name) {
+    return QStringLiteral("Имя элемента \"%1\" содержит знаки, которых нет в кодировке "
+                          "Windows-1251, и двоичный файл не может их сохранить.\nПереименуйте "
+                          "элемент или сохраните схему в текстовом формате (.kvs).")
+        .arg(name);
+}
+
+QString noEncodingCarries(const QString& name) {
+    return QStringLiteral("Имя элемента \"%1\" содержит испорченный знак (половину "
+                          "суррогатной пары UTF-16), и файл не может его сохранить.\n"
+                          "Переименуйте элемент.")
+        .arg(name);
+}
+
+QString tooLargeToRead(const QString& path) {
+    return QStringLiteral("Не удается сохранить файл \"%1\". Файл получился бы больше %2 МБ, "
+                          "а такие большие файлы Korvane не читает.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(LockedFile::kMaxReadSize / (1024 * 1024));
+}
+
+// The document as the bytes of `format` (1 binary, 2 text), or nullopt after telling the user
+// why it cannot be written: a name the format cannot carry, or a file the readers would
+// refuse as too large.
+std::optional<QByteArray> documentBytes(Editor& s, int format, const QString& target) {
+    const auto refuse = [&](const QString& text) -> std::optional<QByteArray> {
+        s.prompts.message(Window::Main, text, Icon::Warning);
+        return std::nullopt;
+    };
+    const auto nameAt = [&](int slot) { return s.elements[std::size_t(slot)].name; };
+    QByteArray bytes;
+    if (format == 1) {
+        if (const auto slot = firstNameBinaryCannotCarry(s.elements))
+            return refuse(binaryCannotCarry(nameAt(*slot)));
+        bytes = writeBinaryScheme(s.elements);
+    } else {
+        if (const auto slot = firstNameTextCannotCarry(s.elements))
+            return refuse(textCannotCarry(nameAt(*slot)));
+        if (const auto slot = firstNameNoEncodingCarries(s.elements))
+            return refuse(noEncodingCarries(nameAt(*slot)));
+        bytes = writeTextScheme(s.elements);
+    }
+    if (bytes.size() > LockedFile::kMaxReadSize) {
+        s.prompts.message(Window::Main, tooLargeToRead(target), Icon::Error);
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 } // namespace
 
 bool SaveScheme(Editor& s, const QString& fileName) {
-    s.session.file.hold.reset(); // the current file may be the one replaced
+    const int format = s.session.file.format;
     QString target = fileName;
-    QByteArray bytes;
-    if (s.session.file.format == 1) {
-        bytes = writeBinaryScheme(s.elements);
-    } else if (s.session.file.format == 2) {
+    if (format == 2)
         target = withDefaultExtension(target, QStringLiteral(".kvs"));
-        if (const auto slot = firstNameTextCannotCarry(s.elements)) {
-            s.prompts.message(Window::Main, textCannotCarry(s.elements[std::size_t(*slot)].name),
-                              Icon::Warning);
-            return keepDocument(s);
-        }
-        bytes = writeTextScheme(s.elements);
-    }
-    if (s.session.file.format == 1 || s.session.file.format == 2) {
+    if (format == 1 || format == 2) {
+        // Everything that can refuse the document does so before the file is touched.
+        const auto bytes = documentBytes(s, format, target);
+        if (!bytes)
+            return false;
+        s.session.file.hold.reset(); // the current file may be the one replaced
         QString error;
-        if (!replaceFileContents(target, bytes, &error)) {
+        if (!replaceFileContents(target, *bytes, &error)) {
             s.prompts.message(Window::Main, error, Icon::Error);
-            return keepDocument(s);
+            holdDocumentFile(s); // the document keeps its file, held again
+            return false;
         }
     }
     SetDocumentFile(s, target);

@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace korvane {
 
@@ -23,14 +25,24 @@ QString decodeUtf8(QByteArrayView bytes, bool* valid) {
     return text;
 }
 
+// The text of mark-less bytes when they are read as UTF-8: valid UTF-8 with a multi-byte
+// sequence whose every character the code page also has. Text that Linux editors save in
+// Russian passes; Windows-1251 bytes that happen to form UTF-8 mostly decode to characters
+// outside the code page ("Т°" to "Ұ"), and the writer marks the rest.
+std::optional<QString> utf8WithoutMark(const QByteArray& bytes) {
+    if (isAscii(bytes))
+        return std::nullopt;
+    bool valid = false;
+    QString text = decodeUtf8(bytes, &valid);
+    if (!valid || !fitsCp1251(text))
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 bool isUtf8WithoutMark(const QByteArray& bytes) {
-    if (isAscii(bytes))
-        return false;
-    bool valid = false;
-    decodeUtf8(bytes, &valid);
-    return valid;
+    return utf8WithoutMark(bytes).has_value();
 }
 
 QString decodeTextFile(const QByteArray& bytes) {
@@ -45,14 +57,9 @@ QString decodeTextFile(const QByteArray& bytes) {
         return decodeAfterMark(QStringConverter::Utf16LE, 2);
     if (bytes.startsWith("\xFE\xFF"))
         return decodeAfterMark(QStringConverter::Utf16BE, 2);
-    // ASCII reads the same either way. Text in Windows-1251 is valid UTF-8 only by rare
-    // accident (a letter from the upper half followed by the right punctuation, everywhere).
-    if (!isAscii(bytes)) {
-        bool valid = false;
-        QString text = decodeUtf8(bytes, &valid);
-        if (valid)
-            return text;
-    }
+    // ASCII reads the same either way.
+    if (auto text = utf8WithoutMark(bytes))
+        return std::move(*text);
     return fromCp1251(bytes);
 }
 

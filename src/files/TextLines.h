@@ -7,12 +7,12 @@
 namespace korvane {
 
 // Decodes a text file: a UTF-8, UTF-16 LE or UTF-16 BE byte-order mark selects that
-// encoding; without a mark, bytes that are valid UTF-8 and hold at least one multi-byte
-// sequence are read as UTF-8, anything else in the ANSI code page.
+// encoding; without a mark, bytes that are valid UTF-8, hold at least one multi-byte
+// sequence and decode to characters that Windows-1251 also has are read as UTF-8, anything
+// else in the ANSI code page.
 QString decodeTextFile(const QByteArray& bytes);
 
-// Whether `bytes` (without a mark) would be read as UTF-8: valid UTF-8 with at least one
-// multi-byte sequence.
+// Whether `bytes` (without a mark) would be read as UTF-8 by decodeTextFile.
 bool isUtf8WithoutMark(const QByteArray& bytes);
 
 // Walks text line by line without copying it. Lines end at CR LF, at a lone CR and at a lone

@@ -1,7 +1,10 @@
 // korvane-cli convert and export, and the command line itself, through the real executable.
 #include "CliRun.h"
 #include "files/BinarySchemeWriter.h"
+#include "files/SchemeFile.h"
 #include "files/SchemeTestSupport.h"
+#include "files/TextSchemeWriter.h"
+#include "platform/os/Cp1251.h"
 #include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
@@ -11,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -58,6 +62,102 @@ TEST(CliConvert, UnwritableTargetExitsOne) {
     const CliRun run = runCli({"convert", testData("half_adder.kvs"), dir.filePath("no/x.kvb")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.err.isEmpty());
+}
+
+// The names of the document in `path`, read as the editor opens it (Qt's JSON reader would
+// drop a leading U+FEFF of a name in dump's output).
+std::vector<QString> namesIn(const QString& path) {
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    std::vector<QString> names;
+    if (!loadSchemeData(s, readBytes(path)))
+        return names;
+    for (const elProp& e : s.elements)
+        if (e.used)
+            names.push_back(e.name);
+    return names;
+}
+
+// Names in and outside Windows-1251 through convert: text keeps every one (in UTF-8 with a
+// byte-order mark where the code page lacks one), binary refuses what it cannot hold.
+TEST(CliConvert, NamesComeBackThroughEveryConversionOrAreRefused) {
+    QTemporaryDir dir;
+    std::vector<std::vector<QString>> documents = {
+        {"Т°", "Вё", "Ц№", "ЖЁ", "Пі"}, // Windows-1251 bytes that are also UTF-8
+        {"Р°", "Вход №1", "Ёлка"},      // "Р°" is UTF-8 for "а" when written plain
+        {"A", "日本", "😀", "é", QString(QChar(0xFEFF)) + "x", "a\u200Bb", "\u202Eb"},
+    };
+    // And random names over the whole code page, some with a character from outside it (but
+    // no NUL, which the binary reader takes for the end of a name).
+    QByteArray codePage;
+    for (int b = 1; b < 256; ++b)
+        if (b != ';' && b != '\r' && b != '\n')
+            codePage.append(char(b));
+    const QString repertoire = fromCp1251(codePage);
+    QRandomGenerator random(26);
+    for (int d = 0; d < 8; ++d) {
+        std::vector<QString> names(60);
+        for (QString& n : names) {
+            for (int k = random.bounded(0, 6); k > 0; --k)
+                n += repertoire.at(random.bounded(int(repertoire.size())));
+            if (d % 2 == 1 && random.bounded(8) == 0)
+                n += QString::fromUtf8("ā");
+        }
+        documents.push_back(names);
+    }
+    for (const auto& names : documents) {
+        FakeUi ui;
+        StandaloneEditor s(ui);
+        bool fitsCodePage = true;
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            placeElement(s, int(k), InputType, {.name = names[k], .at = {0, int(k) * 30}});
+            fitsCodePage = fitsCodePage && fitsCp1251(names[k]);
+        }
+        const QString source = dir.filePath("source.kvs");
+        writeBytes(source, writeTextScheme(s.elements));
+        EXPECT_EQ(namesIn(source), names);
+
+        const QString text = dir.filePath("copy.kvs");
+        ASSERT_EQ(runCli({"convert", source, text}).exitCode, 0);
+        EXPECT_EQ(readBytes(text), readBytes(source));
+        const QString binary = dir.filePath("copy.kvb");
+        QFile::remove(binary);
+        const CliRun toBinary = runCli({"convert", source, binary});
+        if (fitsCodePage) {
+            ASSERT_EQ(toBinary.exitCode, 0) << toBinary.err.data();
+            EXPECT_EQ(namesIn(binary), names);
+            ASSERT_EQ(runCli({"convert", binary, text}).exitCode, 0);
+            EXPECT_EQ(readBytes(text), readBytes(source));
+        } else {
+            EXPECT_EQ(toBinary.exitCode, 1);
+            EXPECT_TRUE(toBinary.errText().contains("Windows-1251")) << toBinary.err.data();
+            EXPECT_FALSE(QFileInfo::exists(binary));
+        }
+    }
+}
+
+// A binary document of exactly the read limit converts to binary, but its text would pass
+// the limit: refused before anything is written.
+TEST(CliConvert, TextThatWouldPassTheReadLimitIsRefused) {
+    QTemporaryDir dir;
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    constexpr qint64 kLimit = qint64(64) * 1024 * 1024;
+    placeElement(s, 0, InputType, {.name = QString(kLimit - 47, QLatin1Char('x'))});
+    const QString edge = dir.filePath("edge.kvb");
+    writeBytes(edge, writeBinaryScheme(s.elements));
+    ASSERT_EQ(QFileInfo(edge).size(), kLimit);
+
+    const QString text = dir.filePath("edge.kvs");
+    const CliRun run = runCli({"convert", edge, text});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errText().contains(text)) << run.err.data();
+    EXPECT_TRUE(run.errText().contains("64 МБ")) << run.err.data();
+    EXPECT_FALSE(QFileInfo::exists(text));
+
+    const QString binary = dir.filePath("again.kvb");
+    EXPECT_EQ(runCli({"convert", edge, binary}).exitCode, 0);
+    EXPECT_EQ(QFileInfo(binary).size(), kLimit);
 }
 
 // Width, height and bits per pixel of a BMP file.

@@ -31,3 +31,13 @@ TEST(Cp1251, CharacterOutsideTheCodePageBecomesOneQuestionMarkPerUnit) {
 TEST(Cp1251, ZeroByteIsAnOrdinaryCharacter) {
     EXPECT_EQ(fromCp1251(QByteArray("a\0b", 3)).size(), 3);
 }
+
+TEST(Cp1251, FitsTellsWhetherEveryUnitHasItsByte) {
+    EXPECT_TRUE(fitsCp1251(u""));
+    EXPECT_TRUE(fitsCp1251(QStringLiteral("АБВ абв Ёё №€ \u0098 Test")));
+    for (int b = 0; b < 256; ++b)
+        EXPECT_TRUE(fitsCp1251(fromCp1251(QByteArray(1, char(b))))) << b;
+    for (const char16_t unit : {char16_t(0x00E9), char16_t(0x04B0), char16_t(0xFEFF),
+                                char16_t(0x200B), char16_t(0x202E), char16_t(0xD83D)})
+        EXPECT_FALSE(fitsCp1251(QStringView(&unit, 1))) << int(unit);
+}

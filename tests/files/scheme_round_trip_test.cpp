@@ -102,11 +102,27 @@ TEST_P(RoundTrip, FreeInputBeforeADrivenOneClosesUp) {
     EXPECT_EQ(s.elements[1].inputs[1], "");
 }
 
-// A character the code page lacks is stored as "?", one per UTF-16 unit.
-TEST_P(RoundTrip, CharacterOutsideTheCodePageBecomesQuestionMark) {
-    placeElement(s, 0, InputType, {.name = QString::fromUtf8("中a\xF0\x9F\x98\x80")});
-    saveAndReopen();
-    EXPECT_EQ(s.elements[0].name, "?a??");
+// A character the code page lacks: the text file keeps it (in UTF-8 with a byte-order mark);
+// the binary file has no way to and refuses the document rather than change the name.
+TEST_P(RoundTrip, CharacterOutsideTheCodePageIsKeptOrRefused) {
+    const QString name = QString::fromUtf8("中a\xF0\x9F\x98\x80");
+    placeElement(s, 0, InputType, {.name = name});
+    if (GetParam().fileFormat == 2) {
+        saveAndReopen();
+        EXPECT_EQ(s.elements[0].name, name);
+        return;
+    }
+    ui.saveChoices.push_back(FileChoice{path(), GetParam().filterIndex});
+    saveDocumentAs(s);
+    EXPECT_FALSE(QFile::exists(path()));
+    EXPECT_TRUE(s.session.file.name.isEmpty());
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
+    EXPECT_EQ(ui.shown[0].text,
+              QStringLiteral("Имя элемента \"%1\" содержит знаки, которых нет в кодировке "
+                             "Windows-1251, и двоичный файл не может их сохранить.\nПереименуйте "
+                             "элемент или сохраните схему в текстовом формате (.kvs).")
+                  .arg(name));
 }
 
 // The binary file stores no size: the loaded elements take the zoomed size of their kind.

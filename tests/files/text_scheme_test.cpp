@@ -298,12 +298,21 @@ std::vector<Case> cases() {
          1},
         // Encodings without a byte-order mark.
         {"Utf8WithoutMark",
-         "@Ver:1;\r\n0x1:Вход ✓;0x3:InputType;",
+         "@Ver:1;\r\n0x1:Вход №1 «И»;0x3:InputType;",
          true,
          {},
          {},
          1,
-         onlyNames({"Вход ✓"})},
+         onlyNames({"Вход №1 «И»"})},
+        // Valid UTF-8 of a character Windows-1251 lacks: bytes the program wrote in the code
+        // page ("Т°"), not a name "Ұ".
+        {"Utf8OfACharacterOutsideTheCodePageIsCp1251",
+         "@Ver:1;\r\n0x1:\xD2\xB0;0x3:InputType;",
+         true,
+         {},
+         {},
+         1,
+         onlyNames({"Т°"})},
         {"Cp1251WithUpperHalfLetters",
          ansi("@Ver:1;\r\n0x1:Вход;0x3:InputType;"),
          true,

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace korvane {
@@ -54,7 +55,7 @@ QByteArray toCp1251(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
     for (const QChar c : text)
-        out.append(cp.fromUnicode.value(c.unicode(), '?'));
+        out.append(c.unicode() < 0x80 ? char(c.unicode()) : cp.fromUnicode.value(c.unicode(), '?'));
     return out;
 }
 
@@ -65,6 +66,13 @@ QString fromCp1251(const QByteArray& bytes) {
     for (const char b : bytes)
         *to++ = QChar(cp.toUnicode[static_cast<unsigned char>(b)]);
     return out;
+}
+
+bool fitsCp1251(QStringView text) {
+    const CodePage& cp = codePage();
+    return std::all_of(text.begin(), text.end(), [&](QChar c) {
+        return c.unicode() < 0x80 || cp.fromUnicode.contains(c.unicode());
+    });
 }
 
 } // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace korvane {
 
@@ -13,5 +14,9 @@ QByteArray toCp1251(const QString& text);
 
 // One character per byte.
 QString fromCp1251(const QByteArray& bytes);
+
+// Whether the code page has a byte for every UTF-16 unit of `text`, so that toCp1251 and
+// fromCp1251 give it back unchanged.
+bool fitsCp1251(QStringView text);
 
 } // namespace korvane
