@@ -16,10 +16,10 @@
 #include "files/SchemeFile.h"
 #include "model/Kinds.h"
 #include "model/TextValues.h"
+#include "platform/os/FileReplace.h"
 #include "session/StandaloneEditor.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <functional>
 #include <memory>
 
@@ -142,11 +142,10 @@ int convertToVerilog(Session& session, const QString& target, std::ostream& err)
         printError(err, QStringLiteral("warning: the circuit has a feedback loop; a Verilog "
                                        "simulator orders the loop by its own rules, so its "
                                        "levels may differ from Korvane's passes"));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(module.text) != module.text.size() ||
-        !file.commit()) {
-        printError(
-            err, QStringLiteral("error: cannot write \"%1\": %2").arg(target, file.errorString()));
+    // Written as documents are, so that a failing write, sync or rename is seen.
+    QString error;
+    if (!replaceFileContents(target, module.text, &error)) {
+        printError(err, QStringLiteral("error: ") + error);
         return ExitFileError;
     }
     return ExitOk;

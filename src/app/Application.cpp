@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "StartArguments.h"
 #include "files/DocumentCommands.h"
+#include "files/InterruptedSaves.h"
 #include "platform/qt/ImageTransfer.h"
 #include "platform/qt/MainWindowUser.h"
 #include "platform/qt/QtPlatformServices.h"
@@ -35,6 +36,16 @@ Application::Application(const EditorSeam& seam)
 Application::~Application() {
     attachWindowUsers(nullptr); // the window goes first
     window_.reset();
+}
+
+void Application::start(const QString& file) {
+    window_->show();
+    // Once the window is up, so that the questions and messages appear over it.
+    QTimer::singleShot(0, window_.get(), [this, file] {
+        offerInterruptedSaves(editor, file.isEmpty());
+        if (!file.isEmpty())
+            openDocumentFile(editor, file);
+    });
 }
 
 void Application::attachWindowUsers(MainWindow* window) {
@@ -89,13 +100,7 @@ int runKorvane(int argc, char** argv) {
     QtPlatformServices platform;
     QtViewHooks views;
     Application korvane({Seam{prompts, platform, views}, {&prompts, &platform, &views}});
-    MainWindow* window = korvane.mainWindow();
-    window->show();
-    if (!start.file.isEmpty()) {
-        // Opened once the window is up, so that its questions and messages appear over it.
-        QTimer::singleShot(
-            0, window, [&korvane, file = start.file] { openDocumentFile(korvane.editor, file); });
-    }
+    korvane.start(start.file);
     return app.exec();
 }
 

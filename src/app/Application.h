@@ -36,6 +36,9 @@ public:
     Editor editor;
 
     MainWindow* mainWindow() const { return window_.get(); }
+    // Shows the main window; once it is up, offers what interrupted saves left behind, then
+    // opens `file` (absolute; empty: none).
+    void start(const QString& file);
 
 private:
     void attachWindowUsers(MainWindow* window);

@@ -198,6 +198,7 @@ TEST(ReadOnlyFiles, ReadOnlyFileIsHeldForReadingAndNeverWritten) {
 TEST(ReadOnlyFiles, WritableFileInAReadOnlyFolderIsWrittenInPlace) {
     runAsOrdinaryUser([] {
         QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(dir.filePath("state"))); // for the copy
         const QString folder = dir.filePath("shared");
         ASSERT_TRUE(QDir().mkdir(folder));
         const QString path = folder + "/doc.kvb";

@@ -4,8 +4,8 @@
 
 namespace korvane::test {
 
-// Points the per-user settings and config folders of the test process at a fresh temporary
-// folder, so no test reads or writes the real user's settings.
+// Points the per-user settings, config and state folders of the test process at a fresh
+// temporary folder, so no test reads or writes the real user's settings or saved copies.
 class TestEnvironment {
 public:
     TestEnvironment();

@@ -1,61 +1,146 @@
 #include "FileReplace.h"
 
 #include "FileLock.h"
+#include "RecoveryCopy.h"
+#include "SystemFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <cerrno>
+#include <QRandomGenerator>
+#include <QThread>
 
 namespace korvane {
 
 namespace {
+
 QString writeFailure(const QString& path, const QString& reason) {
     return QStringLiteral("Не удается сохранить файл \"%1\". %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
+
+QString copyFailure(const QString& path, const QString& reason) {
+    return writeFailure(
+        path, QStringLiteral("В папку этого файла записывать нельзя, поэтому его пришлось бы "
+                             "переписать на месте, а его запасную копию сделать не удалось: "
+                             "%1\nСохраните схему в другую папку командой \"Сохранить как...\".")
+                  .arg(reason));
+}
+
+QString copyKeptAt(const QString& copy) {
+    return QStringLiteral("\nФайл мог быть испорчен. Копия файла, каким он был до сохранения: "
+                          "\"%1\".")
+        .arg(QDir::toNativeSeparators(copy));
+}
+
+bool fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Tests stop a save between its steps to kill it there; nothing else sets this variable.
+void pauseBetweenSteps() {
+    static const int pause = qEnvironmentVariableIntValue("KORVANE_TEST_SAVE_STEP_PAUSE_MS");
+    if (pause > 0)
+        QThread::msleep(static_cast<unsigned long>(pause));
+}
+
+// A new file beside `path` for the content, under a name not used so far.
+std::unique_ptr<SystemFile> createBeside(const QString& path, QString* temp, QString* reason,
+                                         bool* refused) {
+    for (int attempt = 0;; ++attempt) {
+        *temp = path + QStringLiteral(".korvane-") +
+                QString::number(QRandomGenerator::global()->bounded(1u << 30), 36);
+        auto file = SystemFile::open(*temp, SystemFile::Open::CreateNew, reason, refused);
+        if (file || attempt == 20 || !QFileInfo::exists(*temp))
+            return file;
+    }
+}
+
+// Truncates the open file and writes `data` into it, on the disk when it returns true.
+// `touched` tells whether the file was changed.
+bool overwrite(SystemFile& file, QByteArrayView data, QString* reason, bool* touched) {
+    // Space for the new content is set aside while the file still holds the old one.
+    if (!file.reserve(data.size(), reason))
+        return false;
+    *touched = true;
+    if (!file.truncateAndRewind(0, reason))
+        return false;
+    pauseBetweenSteps();
+    if (!file.write(data, reason))
+        return false;
+    pauseBetweenSteps();
+    return file.sync(reason) && file.close(reason);
+}
+
+// Puts the copy back after a failed overwrite; true when the file is as it was.
+bool putBack(const QString& path, const RecoveryCopy& copy) {
+    QString reason;
+    const auto file = SystemFile::open(path, SystemFile::Open::Existing, &reason);
+    return file && copy.restoreInto(*file, &reason) && file->close(&reason);
+}
+
+// Where no file can be made beside `path`: writes it in place, after a complete copy of it
+// has been put in the user's state folder, which is removed once the new content is on the
+// disk. A write that fails puts the copy back.
+bool writeInPlace(const QString& path, QByteArrayView data, QString* error) {
+    QString reason;
+    const auto copy = RecoveryCopy::make(path, data, &reason);
+    if (!copy)
+        return fail(error, copyFailure(path, reason));
+    pauseBetweenSteps();
+    bool written = false;
+    bool touched = false;
+    {
+        const auto file = SystemFile::open(path, SystemFile::Open::Existing, &reason);
+        written = file && overwrite(*file, data, &reason, &touched);
+    }
+    if (written || !touched || putBack(path, *copy)) {
+        pauseBetweenSteps();
+        copy->discard();
+        return written || fail(error, writeFailure(path, reason));
+    }
+    return fail(error, writeFailure(path, reason) + copyKeptAt(copy->copyPath()));
+}
+
 } // namespace
 
-bool replaceFileContents(const QString& path, const QByteArray& data, QString* error) {
+bool replaceFileContents(const QString& path, QByteArrayView data, QString* error) {
     // The exclusive lock tells whether another Korvane reads or holds the file and whether
     // the user may write it; kept during the write, it keeps readers from half a file when
     // the file has to be written in place.
     std::unique_ptr<LockedFile> lock;
-    if (QFileInfo::exists(path)) {
+    const bool exists = QFileInfo::exists(path);
+    if (exists) {
         QString reason;
         lock = LockedFile::tryOpen(path, LockedFile::Mode::ReadWrite, &reason);
-        if (!lock) {
-            if (error)
-                *error = writeFailure(path, reason);
-            return false;
-        }
+        if (!lock)
+            return fail(error, writeFailure(path, reason));
 #ifdef _WIN32
-        lock.reset(); // an open handle that shares nothing would keep the file from being replaced
+        lock.reset(); // a handle that shares nothing would keep the file from being replaced
 #endif
     }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true); // used only when the temporary file cannot be created
-    // Unbuffered, so that a failing write leaves the system's reason in errno.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = writeFailure(path, file.errorString());
-        return false;
+    QString reason;
+    QString temp;
+    bool refused = false;
+    auto file = createBeside(path, &temp, &reason, &refused);
+    if (!file) {
+        if (exists && refused)
+            return writeInPlace(path, data, error);
+        return fail(error, writeFailure(path, reason));
     }
-    errno = 0;
-    if (file.write(data) != data.size() || !file.flush()) {
-        const int err = errno;
-        const QString reason = err != 0 ? qt_error_string(err) : file.errorString();
-        file.cancelWriting();
-        file.commit(); // discards the temporary file
-        if (error)
-            *error = writeFailure(path, reason);
-        return false;
+    if (exists)
+        file->copyPermissionsOf(path);
+    // Each step must succeed before the old file is replaced; until then it stays as it was.
+    if (!file->write(data, &reason) || !file->sync(&reason) || !file->close(&reason) ||
+        !renameReplacing(temp, path, &reason)) {
+        file.reset();
+        QFile::remove(temp);
+        return fail(error, writeFailure(path, reason));
     }
-    if (!file.commit()) {
-        if (error)
-            *error = writeFailure(path, file.errorString());
-        return false;
-    }
+    if (!syncFolder(QFileInfo(path).absolutePath(), &reason))
+        return fail(error, writeFailure(path, reason));
     return true;
 }
 
