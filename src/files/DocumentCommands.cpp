@@ -2,6 +2,7 @@
 
 #include "FileNames.h"
 #include "SchemeFile.h"
+#include "platform/os/FileIdentity.h"
 #include "session/Editor.h"
 
 #include <QDir>
@@ -18,6 +19,9 @@ const QString kSaveFilter =
     QStringLiteral("Korvane Binary|*.kvb|Korvane Scheme|*.kvs|Все файлы|*.*");
 const QString kSaveDefaultExt = QStringLiteral("*.kvb");
 const QString kSaveQuestion = QStringLiteral("Хотите сначала сохранить этот проект?");
+const QString kReplacedQuestion =
+    QStringLiteral("Файл \"%1\" изменен или заменен другой программой после того, как Korvane "
+                   "открыл или сохранил его.\nЗаписать схему поверх него?");
 const QString kNothingToSave =
     QStringLiteral("Нет элементов.\nПрежде чем сохранять схему, вы должны добавить элемент.");
 
@@ -47,9 +51,26 @@ Saved saveAs(Editor& s) {
     return Saved::Yes;
 }
 
+// Whether the current file may be overwritten: it is the file opened or last saved here,
+// unchanged, or the user agrees to write over what now stands in its place.
+bool mayOverwriteCurrentFile(Editor& s) {
+    const auto& held = s.session.file.identity;
+    if (!held)
+        return true;
+    const auto now = fileIdentityAt(s.session.file.name);
+    if (!now || *now == *held)
+        return true; // a file that is gone loses nothing
+    const QString path =
+        QDir::toNativeSeparators(QFileInfo(s.session.file.name).absoluteFilePath());
+    return s.prompts.ask(Window::Main, kReplacedQuestion.arg(path), Icon::Warning,
+                         Buttons::YesNo) == Answer::Yes;
+}
+
 Saved save(Editor& s) {
     if (s.session.file.name.isEmpty())
         return saveAs(s);
+    if (!mayOverwriteCurrentFile(s))
+        return Saved::Failed; // nothing written, and the document is not thrown away
     return SaveScheme(s, s.session.file.name) ? Saved::Yes : Saved::Failed;
 }
 
@@ -78,19 +99,25 @@ void clearTable(Editor& s) {
 } // namespace
 
 void holdDocumentFile(Editor& s) {
-    s.session.file.hold.reset();
-    if (s.session.file.name.isEmpty() || !QFileInfo::exists(s.session.file.name))
+    OpenFile& file = s.session.file;
+    file.hold.reset();
+    file.identity.reset();
+    if (file.name.isEmpty() || !QFileInfo::exists(file.name))
         return;
     QString error;
-    s.session.file.hold = s.platform.holdFile(s.session.file.name, &error);
-    if (!s.session.file.hold)
+    file.hold = s.platform.holdFile(file.name, &error);
+    if (!file.hold) {
         s.prompts.message(Window::Main, error, Icon::Error);
+        return;
+    }
+    file.identity = file.hold->identity();
 }
 
 void SetDocumentFile(Editor& s, const QString& fileName) {
     s.session.file.hold.reset();
     s.session.file.name = fileName;
     if (fileName.isEmpty()) {
+        s.session.file.identity.reset();
         s.session.file.format = 0;
         s.setCaption(s.session.programName);
         return;

@@ -4,16 +4,30 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
 namespace korvane {
+
+// Which file a path names and how it was when looked at: two looks at one unchanged file
+// give equal identities; a file put in its place (moved or copied over it) or written since
+// gives another.
+struct FileIdentity {
+    quint64 device = 0; // the device, or on Windows the volume's serial number
+    quint64 file = 0;   // the inode, or on Windows the file index
+    qint64 size = 0;
+    qint64 modified = 0; // the last write, in the system's finest unit
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // Hold on an open file (exclusive, or shared with readers for a file the user may only
 // read); releasing it is destroying it.
 class FileHold {
 public:
     virtual ~FileHold() = default;
+    // The held file's identity; nullopt where it is not known.
+    virtual std::optional<FileIdentity> identity() const { return std::nullopt; }
 };
 
 // A long task shown to the user, who may cancel it; it ends when destroyed.

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace korvane {
 
@@ -36,6 +37,9 @@ struct OpenFile {
     QString name;
     int format = 0; // 0 none, 1 binary .kvb, 2 text .kvs
     std::unique_ptr<FileHold> hold;
+    // The file as it was when the hold was last taken (after opening or saving it), so that
+    // a file put in its place or changed since is not overwritten unasked.
+    std::optional<FileIdentity> identity;
 };
 
 // What the user is doing with the document in this editor, apart from the document itself:

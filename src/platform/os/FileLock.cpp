@@ -1,5 +1,7 @@
 #include "FileLock.h"
 
+#include "FileIdentity.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -43,6 +45,14 @@ bool appendBounded(QByteArray* data, const char* bytes, qint64 count) {
 QString LockedFile::openFailure(const QString& path, const QString& reason) {
     return QStringLiteral("Не удается открыть файл \"%1\". %2")
         .arg(QDir::toNativeSeparators(path), reason);
+}
+
+std::optional<FileIdentity> LockedFile::identity() const {
+#ifdef _WIN32
+    return fileIdentityOf(handle_);
+#else
+    return fileIdentityOf(fd_);
+#endif
 }
 
 std::unique_ptr<LockedFile> LockedFile::open(const QString& path, Mode mode, QString* error) {

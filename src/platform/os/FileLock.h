@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 namespace korvane {
 
@@ -37,6 +38,8 @@ public:
 
     // Whether the file was opened for writing (Hold falls back to reading only).
     bool writable() const { return writable_; }
+
+    std::optional<FileIdentity> identity() const override;
 
     // Reads the whole file from its start; false on a read error or when the file is larger
     // than kMaxReadSize, with `error` naming the file and the reason.
