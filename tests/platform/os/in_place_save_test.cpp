@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -82,8 +83,9 @@ TEST(InPlaceSave, NoPlaceForTheCopyRefusesTheSaveAndSuggestsSaveAs) {
     });
 }
 
-// Starts korvane-cli convert `from` `to` with the save pausing `pauseMs` between its steps.
-pid_t startConvert(const QString& from, const QString& to, int pauseMs) {
+// Starts korvane-cli convert `from` `to` with the save pausing `pauseMs` between its steps,
+// its messages going to `log`.
+pid_t startConvert(const QString& from, const QString& to, int pauseMs, const QString& log) {
     qputenv("KORVANE_TEST_SAVE_STEP_PAUSE_MS", QByteArray::number(pauseMs));
     const QByteArray program = QFile::encodeName(cliPath());
     const QByteArray a = QFile::encodeName(from);
@@ -92,11 +94,14 @@ pid_t startConvert(const QString& from, const QString& to, int pauseMs) {
                     const_cast<char*>(a.constData()), const_cast<char*>(b.constData()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const QByteArray logName = QFile::encodeName(log);
+    posix_spawn_file_actions_addopen(&actions, 2, logName.constData(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
     pid_t pid = -1;
     const int err = posix_spawn(&pid, program.constData(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     qunsetenv("KORVANE_TEST_SAVE_STEP_PAUSE_MS");
+    EXPECT_EQ(err, 0) << "cannot start " << program.constData() << ": " << strerror(err);
     return err == 0 ? pid : -1;
 }
 
@@ -115,7 +120,7 @@ TEST(InPlaceSave, KilledAtRandomMomentsLeavesTheFileOrItsCopyWhole) {
         constexpr int kPauseMs = 15;
         QElapsedTimer clock;
         clock.start();
-        pid_t pid = startConvert(source, place.path, kPauseMs);
+        pid_t pid = startConvert(source, place.path, kPauseMs, place.dir.filePath("log"));
         ASSERT_GT(pid, 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -126,7 +131,7 @@ TEST(InPlaceSave, KilledAtRandomMomentsLeavesTheFileOrItsCopyWhole) {
         int damaged = 0;
         for (int run = 0; run < 60; ++run) {
             writeBytes(place.path, before);
-            pid = startConvert(source, place.path, kPauseMs);
+            pid = startConvert(source, place.path, kPauseMs, place.dir.filePath("log"));
             ASSERT_GT(pid, 0);
             std::this_thread::sleep_for(std::chrono::milliseconds(
                 QRandomGenerator::global()->bounded(int(wholeRunMs) + 1)));
