@@ -44,6 +44,9 @@ struct ReplacedFile : ::testing::Test {
     Application app{ui};
 
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the hold shares nothing there: no other program replaces the file";
+#endif
         writeBytes(path, kOpened);
         openDocumentFile(app.editor, path);
         ASSERT_EQ(app.editor.session.file.name, path);
@@ -59,7 +62,9 @@ struct ReplacedFile : ::testing::Test {
         ASSERT_EQ(QProcess::execute(program, args), 0) << r.name;
     }
 
-    void save() { app.mainWindow()->menuItem(QStringLiteral("N9"))->trigger(); }
+    void save() {
+        app.mainWindow()->menuItem(QStringLiteral("N9"))->trigger();
+    }
 };
 
 TEST_F(ReplacedFile, NoLeavesTheReplacingFileAsItIs) {
