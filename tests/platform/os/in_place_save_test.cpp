@@ -2,6 +2,7 @@
 // complete copy of it has been put in the user's state folder. Killed anywhere on the way,
 // the save leaves the document or its copy whole, and the next start puts the copy back.
 #include "cli/CliRun.h"
+#include "files/FileSizeLimit.h"
 #include "files/InterruptedSaves.h"
 #include "files/SchemeTestSupport.h"
 #include "files/TextSchemeWriter.h"
@@ -80,6 +81,23 @@ TEST(InPlaceSave, NoPlaceForTheCopyRefusesTheSaveAndSuggestsSaveAs) {
         EXPECT_EQ(readBytes(place.path), "old content");
         EXPECT_TRUE(error.contains(QDir::toNativeSeparators(place.path))) << error.toStdString();
         EXPECT_TRUE(error.contains("\"Сохранить как...\"")) << error.toStdString();
+    });
+}
+
+// A disk that fills up half-way: the space is not there to reserve, or a write runs out of
+// it; either way the file keeps its old content and no copy is left.
+TEST(InPlaceSave, FullDiskLeavesTheOldFile) {
+    runAsOrdinaryUser([] {
+        const QByteArray before(4000, 'o');
+        ReadOnlyFolder place(before);
+        QString error;
+        {
+            FileSizeLimit limit(6000); // room for the copy, not for the new content
+            EXPECT_FALSE(replaceFileContents(place.path, QByteArray(9000, 'n'), &error));
+        }
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(place.path))) << error.toStdString();
+        EXPECT_EQ(readBytes(place.path), before);
+        EXPECT_TRUE(recordsLeft().isEmpty());
     });
 }
 
