@@ -152,6 +152,20 @@ TEST_F(FileLock, ReplaceLeavesAFileThatIsHeldOrReadAlone) {
     }
 }
 
+#ifndef _WIN32
+// A document reached through a link keeps the link: the file it points to gets the content.
+TEST_F(FileLock, ReplaceWritesThroughALink) {
+    const QString link = dir.filePath("link.kvb");
+    ASSERT_TRUE(QFile::link(path, link));
+    QString error;
+    ASSERT_TRUE(replaceFileContents(link, "new", &error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readBytes(path), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System),
+              (QStringList{"doc.kvb", "link.kvb"}));
+}
+#endif
+
 TEST_F(FileLock, ReplaceIntoAMissingFolderFails) {
     QString error;
     EXPECT_FALSE(replaceFileContents(dir.filePath("no/such/folder/x.kvb"), "new", &error));

@@ -46,6 +46,19 @@ void pauseBetweenSteps() {
         QThread::msleep(static_cast<unsigned long>(pause));
 }
 
+// The file a chain of links ends at (`path` itself when it is no link); a dangling link's
+// target is where a new file goes.
+QString linkTarget(const QString& path) {
+    QString at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(at);
+        if (!info.isSymLink())
+            break;
+        at = info.symLinkTarget();
+    }
+    return at;
+}
+
 // A new file beside `path` for the content, under a name not used so far.
 std::unique_ptr<SystemFile> createBeside(const QString& path, QString* temp, QString* reason,
                                          bool* refused) {
@@ -83,12 +96,12 @@ bool putBack(const QString& path, const RecoveryCopy& copy) {
 
 // Where no file can be made beside `path`: writes it in place, after a complete copy of it
 // has been put in the user's state folder, which is removed once the new content is on the
-// disk. A write that fails puts the copy back.
-bool writeInPlace(const QString& path, QByteArrayView data, QString* error) {
+// disk. A write that fails puts the copy back. Messages call the file `named`.
+bool writeInPlace(const QString& path, QByteArrayView data, QString* error, const QString& named) {
     QString reason;
     const auto copy = RecoveryCopy::make(path, data, &reason);
     if (!copy)
-        return fail(error, copyFailure(path, reason));
+        return fail(error, copyFailure(named, reason));
     pauseBetweenSteps();
     bool written = false;
     bool touched = false;
@@ -99,22 +112,24 @@ bool writeInPlace(const QString& path, QByteArrayView data, QString* error) {
     if (written || !touched || putBack(path, *copy)) {
         pauseBetweenSteps();
         copy->discard();
-        return written || fail(error, writeFailure(path, reason));
+        return written || fail(error, writeFailure(named, reason));
     }
-    return fail(error, writeFailure(path, reason) + copyKeptAt(copy->copyPath()));
+    return fail(error, writeFailure(named, reason) + copyKeptAt(copy->copyPath()));
 }
 
 } // namespace
 
 bool replaceFileContents(const QString& path, QByteArrayView data, QString* error) {
+    // A link stays a link: its target is the file written. Messages name the path as given.
+    const QString target = linkTarget(path);
     // The exclusive lock tells whether another Korvane reads or holds the file and whether
     // the user may write it; kept during the write, it keeps readers from half a file when
     // the file has to be written in place.
     std::unique_ptr<LockedFile> lock;
-    const bool exists = QFileInfo::exists(path);
+    const bool exists = QFileInfo::exists(target);
     if (exists) {
         QString reason;
-        lock = LockedFile::tryOpen(path, LockedFile::Mode::ReadWrite, &reason);
+        lock = LockedFile::tryOpen(target, LockedFile::Mode::ReadWrite, &reason);
         if (!lock)
             return fail(error, writeFailure(path, reason));
 #ifdef _WIN32
@@ -124,22 +139,22 @@ bool replaceFileContents(const QString& path, QByteArrayView data, QString* erro
     QString reason;
     QString temp;
     bool refused = false;
-    auto file = createBeside(path, &temp, &reason, &refused);
+    auto file = createBeside(target, &temp, &reason, &refused);
     if (!file) {
         if (exists && refused)
-            return writeInPlace(path, data, error);
+            return writeInPlace(target, data, error, path);
         return fail(error, writeFailure(path, reason));
     }
     if (exists)
-        file->copyPermissionsOf(path);
+        file->copyPermissionsOf(target);
     // Each step must succeed before the old file is replaced; until then it stays as it was.
     if (!file->write(data, &reason) || !file->sync(&reason) || !file->close(&reason) ||
-        !renameReplacing(temp, path, &reason)) {
+        !renameReplacing(temp, target, &reason)) {
         file.reset();
         QFile::remove(temp);
         return fail(error, writeFailure(path, reason));
     }
-    if (!syncFolder(QFileInfo(path).absolutePath(), &reason))
+    if (!syncFolder(QFileInfo(target).absolutePath(), &reason))
         return fail(error, writeFailure(path, reason));
     return true;
 }
