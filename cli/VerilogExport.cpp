@@ -1,154 +1,16 @@
 #include "VerilogExport.h"
 
+#include "VerilogKeywords.h"
+
 #include "session/Editor.h"
 #include "sim/Netlist.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 
 namespace korvane::cli {
 
 namespace {
-
-// The reserved words of Verilog (IEEE 1364-2005) and SystemVerilog's most common ones, which
-// a tool may treat as reserved too.
-const QSet<QString>& keywords() {
-    static const QSet<QString> words = [] {
-        QSet<QString> set;
-        const char* list[] = {
-            "always",
-            "and",
-            "assign",
-            "automatic",
-            "begin",
-            "bit",
-            "buf",
-            "bufif0",
-            "bufif1",
-            "case",
-            "casex",
-            "casez",
-            "cell",
-            "cmos",
-            "config",
-            "deassign",
-            "default",
-            "defparam",
-            "design",
-            "disable",
-            "edge",
-            "else",
-            "end",
-            "endcase",
-            "endconfig",
-            "endfunction",
-            "endgenerate",
-            "endmodule",
-            "endprimitive",
-            "endspecify",
-            "endtable",
-            "endtask",
-            "event",
-            "for",
-            "force",
-            "forever",
-            "fork",
-            "function",
-            "generate",
-            "genvar",
-            "highz0",
-            "highz1",
-            "if",
-            "ifnone",
-            "incdir",
-            "include",
-            "initial",
-            "inout",
-            "input",
-            "instance",
-            "int",
-            "integer",
-            "join",
-            "large",
-            "liblist",
-            "library",
-            "localparam",
-            "logic",
-            "macromodule",
-            "medium",
-            "module",
-            "nand",
-            "negedge",
-            "nmos",
-            "nor",
-            "noshowcancelled",
-            "not",
-            "notif0",
-            "notif1",
-            "or",
-            "output",
-            "parameter",
-            "pmos",
-            "posedge",
-            "primitive",
-            "pull0",
-            "pull1",
-            "pulldown",
-            "pullup",
-            "pulsestyle_ondetect",
-            "pulsestyle_onevent",
-            "rcmos",
-            "real",
-            "realtime",
-            "reg",
-            "release",
-            "repeat",
-            "rnmos",
-            "rpmos",
-            "rtran",
-            "rtranif0",
-            "rtranif1",
-            "scalared",
-            "showcancelled",
-            "signed",
-            "small",
-            "specify",
-            "specparam",
-            "strong0",
-            "strong1",
-            "supply0",
-            "supply1",
-            "table",
-            "task",
-            "time",
-            "tran",
-            "tranif0",
-            "tranif1",
-            "tri",
-            "tri0",
-            "tri1",
-            "triand",
-            "trior",
-            "trireg",
-            "unsigned",
-            "use",
-            "uwire",
-            "vectored",
-            "wait",
-            "wand",
-            "weak0",
-            "weak1",
-            "while",
-            "wire",
-            "wor",
-            "xnor",
-            "xor",
-        };
-        for (const char* w : list)
-            set.insert(QLatin1String(w));
-        return set;
-    }();
-    return words;
-}
 
 bool legalChar(QChar c) {
     const char16_t u = c.unicode();
@@ -162,8 +24,10 @@ public:
     QString take(const QString& name) {
         const QString base = verilogIdentifier(name);
         QString id = base;
-        for (int n = 2; taken_.contains(id); ++n)
-            id = base + QStringLiteral("_%1").arg(n);
+        for (int n = 2; taken_.contains(id); ++n) {
+            const QString suffix = QStringLiteral("_%1").arg(n);
+            id = base.left(kMaxVerilogIdentifier - suffix.size()) + suffix;
+        }
         taken_.insert(id);
         return id;
     }
@@ -225,8 +89,16 @@ QString verilogIdentifier(const QString& name) {
     const char16_t first = id.at(0).unicode();
     if ((first >= '0' && first <= '9') || first == '$')
         id.prepend(QLatin1Char('_'));
-    if (keywords().contains(id))
+    if (verilogReservedWords().contains(id))
         id += QLatin1Char('_');
+    if (id.size() > kMaxVerilogIdentifier) {
+        // The start of the name, then a digest of the whole name: two long names that differ
+        // anywhere get different identifiers.
+        const QByteArray digest =
+            QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+        const QString suffix = QStringLiteral("_h") + QString::fromLatin1(digest);
+        id = id.left(kMaxVerilogIdentifier - suffix.size()) + suffix;
+    }
     return id;
 }
 

@@ -1,7 +1,11 @@
 // Verilog export checked by a Verilog simulator: each example circuit, exported with convert
 // and run through every input row by Icarus Verilog, gives the rows `table` prints.
 #include "CliRun.h"
+#include "VerilogExport.h"
+#include "VerilogKeywords.h"
 #include "files/SchemeTestSupport.h"
+#include "session/StandaloneEditor.h"
+#include "support/FakeUi.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +95,37 @@ TEST(CliVerilog, ExportedExamplesSimulateToTheirTables) {
         ASSERT_EQ(table.exitCode, 0);
         EXPECT_EQ(rows, table.out.mid(table.out.indexOf('\n') + 1));
     }
+}
+
+// Every reserved word and overlong names as point and gate names: both tools take the module.
+TEST(CliVerilog, ReservedWordsAndLongNamesPassIcarusAndVerilator) {
+    const QString iverilog = QStandardPaths::findExecutable(QStringLiteral("iverilog"));
+    const QString verilator = QStandardPaths::findExecutable(QStringLiteral("verilator"));
+    if (iverilog.isEmpty() || verilator.isEmpty())
+        GTEST_SKIP() << "Icarus Verilog or Verilator is not installed (Debian packages iverilog, "
+                        "verilator)";
+    QStringList names = cli::verilogReservedWords().values();
+    names.sort();
+    const QString prefix(20000, QLatin1Char('x'));
+    names << prefix + "1" << prefix + "2" << QString(1024, QLatin1Char('y'))
+          << QString(1024, QLatin1Char('y'));
+    ASSERT_LE(names.size(), kMaxElements - 3);
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    int slot = 0;
+    for (const QString& name : names)
+        placeElement(s, slot++, InputType, {.name = name});
+    const int gate = placeElement(s, slot++, XorType, {.name = QStringLiteral("type")});
+    const int out = placeElement(s, slot++, OutputType, {.name = QStringLiteral("string")});
+    wire(s, 0, gate);
+    wire(s, 1, gate);
+    wire(s, gate, out);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("top.v");
+    writeBytes(file, cli::verilogModule(s, QStringLiteral("class")).text);
+    run(iverilog, {"-g2012", "-o", dir.filePath("sim"), file});
+    run(verilator, {"--lint-only", "--top-module", "class_", file});
 }
 
 TEST(CliVerilog, AFeedbackLoopIsExportedWithAWarning) {

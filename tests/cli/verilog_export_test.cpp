@@ -3,6 +3,8 @@
 #include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
+#include <QSet>
+
 namespace korvane::cli {
 namespace {
 
@@ -12,15 +14,64 @@ using test::wire;
 
 TEST(VerilogIdentifier, NamesBecomeLegalIdentifiers) {
     const std::pair<QString, const char*> cases[] = {
-        {"A", "A"},        {"carry_out$1", "carry_out$1"},
-        {"b c", "b_c"},    {"o,1", "o_1"},
-        {"1st", "_1st"},   {"$x", "_$x"},
-        {"", "n"},         {"Вход", "____"},
-        {"and", "and_"},   {"module", "module_"},
-        {"wire", "wire_"}, {"a\nb", "a_b"},
+        {"A", "A"},
+        {"carry_out$1", "carry_out$1"},
+        {"b c", "b_c"},
+        {"o,1", "o_1"},
+        {"1st", "_1st"},
+        {"$x", "_$x"},
+        {"", "n"},
+        {"Вход", "____"},
+        {"and", "and_"},
+        {"module", "module_"},
+        {"wire", "wire_"},
+        {"a\nb", "a_b"},
+        {"string", "string_"},
+        {"do", "do_"}, // SystemVerilog
+        {"bool", "bool_"},
+        {"delete", "delete_"}, // refused by Icarus Verilog, Verilator
+        {"String", "String"},
     };
     for (const auto& [name, id] : cases)
         EXPECT_EQ(verilogIdentifier(name), QString::fromUtf8(id)) << name.toStdString();
+}
+
+TEST(VerilogIdentifier, LongNamesAreShortenedToUniqueIdentifiers) {
+    const QString limit(kMaxVerilogIdentifier, QLatin1Char('a'));
+    EXPECT_EQ(verilogIdentifier(limit), limit);
+
+    const QString prefix(3000, QLatin1Char('p'));
+    const QString names[] = {limit + "a", prefix + "1", prefix + "2", prefix + "Ж", prefix + "Ы"};
+    QSet<QString> ids;
+    for (const QString& name : names) {
+        const QString id = verilogIdentifier(name);
+        EXPECT_EQ(id.size(), kMaxVerilogIdentifier);
+        EXPECT_TRUE(id.startsWith(name.left(900))) << id.left(40).toStdString();
+        EXPECT_EQ(id, verilogIdentifier(name)); // the same name, the same identifier
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), qsizetype(std::size(names)));
+}
+
+// Names made unique stay within the limit: a "_2" takes the place of the last characters.
+TEST(VerilogModule, LongNamesMadeUniqueStayWithinTheLimit) {
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    const QString limit(kMaxVerilogIdentifier, QLatin1Char('a'));
+    const QString longer = QString(5000, QLatin1Char('b'));
+    placeElement(s, 0, InputType, {.name = limit});
+    placeElement(s, 1, InputType, {.name = limit});
+    placeElement(s, 2, InputType, {.name = longer});
+    placeElement(s, 3, InputType, {.name = longer});
+    const QString text = QString::fromUtf8(verilogModule(s, QStringLiteral("m")).text);
+    const QString expected[] = {
+        limit,
+        limit.left(kMaxVerilogIdentifier - 2) + "_2",
+        verilogIdentifier(longer),
+        verilogIdentifier(longer).left(kMaxVerilogIdentifier - 2) + "_2",
+    };
+    for (const QString& id : expected)
+        EXPECT_TRUE(text.contains("  input " + id + ";\n")) << id.right(40).toStdString();
 }
 
 TEST(VerilogModule, OneGatePerElementAsTheEvaluationReadsIt) {
