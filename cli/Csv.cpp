@@ -44,13 +44,36 @@ QString csvText(QByteArrayView field) {
     return utf8.decode(field);
 }
 
+namespace {
+
+// Whether a field must be quoted to be read back as it is, or to be seen as text by a
+// spreadsheet: a first character that starts a formula or is a byte-order mark; a separator
+// (a comma, or the semicolon of spreadsheets in many languages), a quote or a blank anywhere;
+// a control or invisible formatting character (a direction mark, a zero-width space).
+bool needsQuotes(const QString& text) {
+    if (text.isEmpty())
+        return true;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case 0xFEFF:
+        return true;
+    default:
+        break;
+    }
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('"') ||
+               c.isSpace() || c.category() == QChar::Other_Control ||
+               c.category() == QChar::Other_Format;
+    });
+}
+
+} // namespace
+
 QString csvField(const QString& text) {
-    bool quote = text.isEmpty();
-    for (const QChar c : text)
-        if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
-            c == QLatin1Char('\n') || c.isSpace())
-            quote = true;
-    if (!quote)
+    if (!needsQuotes(text))
         return text;
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));

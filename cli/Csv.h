@@ -8,8 +8,10 @@
 
 namespace korvane::cli {
 
-// One CSV field: quoted (quotes doubled) when it is empty or holds a comma, a quote, a line
-// break or a blank, so that names survive any reader; otherwise as it is.
+// One CSV field: quoted (quotes doubled) when it is empty, begins with "=", "+", "-", "@" or a
+// byte-order mark, or holds a comma, a semicolon, a quote, a blank or line break, or a control
+// or formatting character, so that names survive any reader and a spreadsheet does not take
+// them for formulas on its own; otherwise as it is.
 QString csvField(const QString& text);
 
 // A field's text decoded from UTF-8 as it stands: a byte-order mark at the start of a field is

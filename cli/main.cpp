@@ -3,13 +3,20 @@
 #include "ExportHelper.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <iostream>
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(korvane::cli::qtMessagesToErrorStream);
+    // Decoded one by one with a byte-order mark at the start kept, so that --set can name a
+    // point whose name begins with one (QString::fromLocal8Bit would drop it).
     QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder local(QStringConverter::System,
+                             QStringConverter::Flag::Stateless |
+                                 QStringConverter::Flag::ConvertInitialBom);
+        args.append(local.decode(QByteArrayView(argv[i])));
+    }
     QCoreApplication app(argc, argv);
     const int code = korvane::cli::runCli(args, std::cout, std::cerr, [](const QStringList& all) {
         return korvane::cli::runExportHelper(all, std::cerr);

@@ -55,9 +55,35 @@ TEST(CsvField, QuotesOnlyWhatNeedsIt) {
         {" lead", "\" lead\""},
         {"line\nbreak", "\"line\nbreak\""},
         {"Вход", "Вход"},
+        {"a=b", "a=b"},
+        {"a-b", "a-b"},
+        // What a spreadsheet would evaluate or a reader would misread.
+        {"=1+1", "\"=1+1\""},
+        {"+A", "\"+A\""},
+        {"-A", "\"-A\""},
+        {"@SUM(A1)", "\"@SUM(A1)\""},
+        {"\xEF\xBB\xBF"
+         "A",
+         "\"\xEF\xBB\xBF"
+         "A\""}, // U+FEFF first
+        {"a;b", "\"a;b\""},
+        {"a\tb", "\"a\tb\""},
+        {"a\x01"
+         "b",
+         "\"a\x01"
+         "b\""},
+        {"a\xE2\x80\x8B"
+         "b",
+         "\"a\xE2\x80\x8B"
+         "b\""}, // U+200B
+        {"\xE2\x80\xAE"
+         "ab",
+         "\"\xE2\x80\xAE"
+         "ab\""}, // U+202E
+        {"trail ", "\"trail \""},
     };
-    for (const auto& [text, field] : cases)
-        EXPECT_EQ(csvField(QString::fromUtf8(text)), QString::fromUtf8(field)) << text;
+    for (const auto& [text, field] : cases) // csvText: a leading U+FEFF stays
+        EXPECT_EQ(csvField(csvText(text)), csvText(field)) << text;
 }
 
 TEST(CsvReader, RecordsAndFields) {

@@ -1,6 +1,9 @@
 // korvane-cli simulate, table and check through the real executable.
 #include "CliRun.h"
 #include "files/SchemeTestSupport.h"
+#include "files/TextSchemeWriter.h"
+#include "session/StandaloneEditor.h"
+#include "support/FakeUi.h"
 
 #include <QTemporaryDir>
 #include <tuple>
@@ -234,6 +237,42 @@ TEST_F(CliCheck, TheTablesOwnOutputPasses) {
     const CliRun run = check("odd_names.kvs", table.out);
     EXPECT_EQ(run.exitCode, 0) << run.err.data();
     EXPECT_EQ(run.outText(), "4 of 4 rows match\n");
+}
+
+// Names that a spreadsheet or a CSV reader could take for something else: `check` reads back
+// every column `table` writes, and --set reaches every input point.
+TEST_F(CliCheck, NamesThatNeedQuotesRoundTrip) {
+    const QString names[][2] = {
+        {"=1+1", "=out"},     {"@SUM(A1)", "\uFEFF"}, {"+A", "\u202Eright"}, {"-A", "trail "},
+        {"\uFEFFA", "\"q\""}, {"a\u200Bb", "a,b"},    {" lead", "x\ttab"},   {"-1", "\u0001c"},
+    };
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    int slot = 0;
+    for (const auto& [input, output] : names) {
+        const int in = placeElement(s, slot++, InputType, {.name = input});
+        wire(s, in, placeElement(s, slot++, OutputType, {.name = output}));
+    }
+    const QString circuit = dir.filePath("names.kvs");
+    writeBytes(circuit, writeTextScheme(s.elements));
+
+    const CliRun table = runCli({"table", circuit});
+    ASSERT_EQ(table.exitCode, 0) << table.err.data();
+    writeBytes(dir.filePath("expected.csv"), table.out);
+    const CliRun run = runCli({"check", circuit, dir.filePath("expected.csv")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.data() << run.out.data();
+    EXPECT_EQ(run.outText(), "256 of 256 rows match\n");
+
+    for (std::size_t k = 0; k < std::size(names); ++k) {
+        const QString input = names[k][0];
+        SCOPED_TRACE(input.toStdString());
+        const CliRun one = runCli({"simulate", circuit, "--set=" + input + "=1"});
+        ASSERT_EQ(one.exitCode, 0) << one.err.data();
+        const QStringList lines = one.outText().split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), qsizetype(std::size(names)));
+        for (qsizetype j = 0; j < lines.size(); ++j)
+            EXPECT_EQ(lines[j].endsWith("=1"), j == qsizetype(k)) << lines[j].toStdString();
+    }
 }
 
 TEST_F(CliCheck, ColumnsMatchByNameAndRowsMayBeASubset) {
