@@ -45,15 +45,38 @@ QString tooLargeToRead(const QString& path) {
         .arg(LockedFile::kMaxReadSize / (1024 * 1024));
 }
 
+QString nulInName(const QString& path, const QString& name) {
+    QString shown = name;
+    shown.replace(QChar(0),
+                  QChar(0x2400)); // the symbol for NUL: the character itself shows nothing
+    return QStringLiteral("Не удается сохранить файл \"%1\". Имя элемента \"%2\" содержит нулевой "
+                          "знак (NUL, показан как \"%3\"), а его не может хранить ни один формат "
+                          "Korvane.\nПереименуйте элемент.")
+        .arg(QDir::toNativeSeparators(path), shown, QString(QChar(0x2400)));
+}
+
+// The first used slot whose name holds a NUL: the binary reader ends a name at a zero byte, so
+// both formats refuse it rather than one of them shortening the name.
+std::optional<int> firstNameWithNul(const Editor& s) {
+    for (int i = 0; i < kMaxElements; ++i) {
+        const elProp& e = s.elements[std::size_t(i)];
+        if (e.used && e.name.contains(QChar(0)))
+            return i;
+    }
+    return std::nullopt;
+}
+
 // The document as the bytes of `format` (1 binary, 2 text), or nullopt after telling the user
-// why it cannot be written: a name the format cannot carry, or a file the readers would
-// refuse as too large.
+// why it cannot be written: a name with a NUL, a name the format cannot carry, or a file the
+// readers would refuse as too large.
 std::optional<QByteArray> documentBytes(Editor& s, int format, const QString& target) {
     const auto refuse = [&](const QString& text) -> std::optional<QByteArray> {
         s.prompts.message(Window::Main, text, Icon::Warning);
         return std::nullopt;
     };
     const auto nameAt = [&](int slot) { return s.elements[std::size_t(slot)].name; };
+    if (const auto slot = firstNameWithNul(s))
+        return refuse(nulInName(target, nameAt(*slot)));
     QByteArray bytes;
     if (format == 1) {
         if (const auto slot = firstNameBinaryCannotCarry(s.elements))

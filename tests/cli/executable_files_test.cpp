@@ -57,6 +57,25 @@ TEST(CliConvert, NameTheTextFormatCannotCarryIsRefusedLikeTheEditorsSave) {
     EXPECT_FALSE(QFileInfo::exists(text));
 }
 
+// A NUL in a name is refused into either format, naming the target, which is not created.
+TEST(CliConvert, NameWithANulIsRefusedInBothFormats) {
+    QTemporaryDir dir;
+    FakeUi ui;
+    StandaloneEditor s(ui);
+    placeElement(s, 0, InputType, {.name = QStringLiteral("a") + QChar(0) + QStringLiteral("b")});
+    const QString source = dir.filePath("nul.kvs");
+    writeBytes(source, writeTextScheme(s.elements));
+    for (const char* target : {"out.kvb", "out.kvs"}) {
+        const QString path = dir.filePath(QString::fromLatin1(target));
+        const CliRun run = runCli({"convert", source, path});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_TRUE(run.errText().contains(QDir::toNativeSeparators(path)) &&
+                    run.errText().contains("NUL"))
+            << run.err.data();
+        EXPECT_FALSE(QFileInfo::exists(path)) << target;
+    }
+}
+
 TEST(CliConvert, UnwritableTargetExitsOne) {
     QTemporaryDir dir;
     const CliRun run = runCli({"convert", testData("half_adder.kvs"), dir.filePath("no/x.kvb")});

@@ -166,6 +166,7 @@ TEST(TextEncoding, SavedFilesOpenWithTheSameNames) {
         std::vector<QString> names;
         for (int k = 0; k < 50; ++k) {
             QString n = randomName(random, repertoire);
+            n.remove(QChar(0)); // Save refuses a NUL in a name, in either format
             names.push_back(n);
             placeElement(s, k, AndType, {.name = n, .at = {k, k}});
         }
