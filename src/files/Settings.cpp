@@ -34,10 +34,11 @@ QString joinPair(int a, int b) {
     return QString::number(a) + QLatin1Char('x') + QString::number(b);
 }
 
-// A store that cannot be written would fail the same way at every write; one message per
-// start is enough, and it never keeps the window from closing.
-void reportWriteError(Editor& s) {
-    const auto error = s.platform.settingsWriteError();
+// A store that cannot be read or written would fail the same way every time; one message per
+// start is enough, and it never keeps the window from closing. Settings that cannot be read
+// read as missing, so the first start's "aboutshowed" write reports them at show.
+void reportSettingsError(Editor& s) {
+    const auto error = s.platform.settingsError();
     if (!error || s.session.settingsErrorReported)
         return;
     s.session.settingsErrorReported = true;
@@ -63,7 +64,7 @@ void readSettingsAtShow(Editor& s) {
     s.session.alpha = alpha ? toInt(*alpha).value_or(255) : 255;
     if (s.platform.settingValue(kAboutShowed).value_or(QString()) != QLatin1String("1")) {
         s.platform.setSettingValue(kAboutShowed, QStringLiteral("1"));
-        reportWriteError(s);
+        reportSettingsError(s);
         s.views.showAbout();
     }
     const auto style = s.platform.settingValue(kTypeOfCon);
@@ -76,7 +77,7 @@ void writeSettingsAtClose(Editor& s) {
     s.platform.setSettingValue(kSize, joinPair(frame.width(), frame.height()));
     s.platform.setSettingValue(kAlpha, QString::number(s.session.alpha));
     s.platform.setSettingValue(kTypeOfCon, QString::number(s.session.connectionStyle));
-    reportWriteError(s);
+    reportSettingsError(s);
 }
 
 } // namespace korvane

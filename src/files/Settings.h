@@ -8,8 +8,8 @@ class Editor;
 // shown; shows the about box on a user's first start.
 void readSettingsAtShow(Editor& s);
 // Writes "pos", "size", "alpha" and "typeofcon"; runs on every close query, cancelled or not.
-// A store that cannot be written is reported to the user once per start (also at show, when
-// "aboutshowed" cannot be written).
+// A store that cannot be read or written is reported to the user once per start (at show when
+// "aboutshowed" is written there, else at the first close).
 void writeSettingsAtClose(Editor& s);
 
 } // namespace korvane

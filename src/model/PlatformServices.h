@@ -59,9 +59,10 @@ public:
     // Per-user settings store (string values).
     virtual std::optional<QString> settingValue(const QString& key) = 0;
     virtual void setSettingValue(const QString& key, const QString& value) = 0;
-    // Why the settings written since the last call could not be stored, in words for the
-    // user (naming where they are kept); nullopt when they were.
-    virtual std::optional<QString> settingsWriteError() { return std::nullopt; }
+    // Why the settings could not be read or stored since the last call, in words for the user
+    // (naming where they are kept); nullopt when nothing failed. Settings that cannot be read
+    // read as missing.
+    virtual std::optional<QString> settingsError() { return std::nullopt; }
 
     // Opens `path` and holds it so that no other Korvane can open it (a file the user may only
     // read is held for reading: others may read it too). On failure returns

@@ -117,10 +117,10 @@ TEST_F(Settings, CloseWritesTheWindowAndViewValues) {
 }
 
 TEST_F(Settings, StoreThatCannotBeWrittenIsReportedOncePerStart) {
-    ui.settingsError = QStringLiteral("Korvane не может сохранить свои настройки");
+    ui.settingsFailure = QStringLiteral("Korvane не может сохранить свои настройки");
     readSettingsAtShow(s); // first start: "aboutshowed" is written
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, *ui.settingsError);
+    EXPECT_EQ(ui.shown[0].text, *ui.settingsFailure);
     EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
     EXPECT_EQ(ui.aboutShown, 1);
     writeSettingsAtClose(s); // a cancelled close, then the real one
@@ -131,7 +131,7 @@ TEST_F(Settings, StoreThatCannotBeWrittenIsReportedOncePerStart) {
     test::FakeUi next;
     StandaloneEditor st{next};
     next.settings["aboutshowed"] = "1";
-    next.settingsError = ui.settingsError;
+    next.settingsFailure = ui.settingsFailure;
     readSettingsAtShow(st);
     EXPECT_TRUE(next.shown.empty());
     writeSettingsAtClose(st);

@@ -37,7 +37,7 @@ public:
     QString clipboard;
     QMap<QString, QString> settings;
     // Set: the settings store cannot be written, and every write reports this.
-    std::optional<QString> settingsError;
+    std::optional<QString> settingsFailure;
     std::vector<QString> openedUrls;
 
     // Hooks
@@ -90,7 +90,7 @@ public:
     void openUrl(const QString& url) override { openedUrls.push_back(url); }
     std::optional<QString> settingValue(const QString& key) override;
     void setSettingValue(const QString& key, const QString& value) override;
-    std::optional<QString> settingsWriteError() override { return settingsError; }
+    std::optional<QString> settingsError() override { return settingsFailure; }
     std::unique_ptr<FileHold> holdFile(const QString& path, QString* error) override;
 
     void selectionCommandsChanged(bool enabled) override { selectionEnabled = enabled; }

@@ -1,6 +1,8 @@
 #include "QtPlatformServices.h"
 
 #include "platform/os/FileLock.h"
+#include "platform/os/SettingsFile.h"
+#include "platform/os/SettingsText.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -9,14 +11,30 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <utility>
 
 namespace korvane {
 
 namespace {
+#ifdef _WIN32
 QSettings settings() {
     return QSettings(QStringLiteral("Pelmora"), QStringLiteral("Korvane"));
+}
+#else
+// Where QSettings("Pelmora", "Korvane") keeps them, so the settings of earlier versions read.
+SettingsFile settingsFile() {
+    return SettingsFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Pelmora/Korvane.conf"));
+}
+#endif
+
+QString writeFailure(const QString& file) {
+    return QStringLiteral("Korvane не может сохранить свои настройки в файл \"%1\": запись "
+                          "в него запрещена или невозможна.\nПоложение и размер окна и другие "
+                          "настройки не будут запомнены.")
+        .arg(QDir::toNativeSeparators(file));
 }
 } // namespace
 
@@ -46,6 +64,7 @@ void QtPlatformServices::openUrl(const QString& url) {
     QDesktopServices::openUrl(QUrl(url));
 }
 
+#ifdef _WIN32
 std::optional<QString> QtPlatformServices::settingValue(const QString& key) {
     QSettings s = settings();
     if (!s.contains(key))
@@ -58,17 +77,44 @@ void QtPlatformServices::setSettingValue(const QString& key, const QString& valu
     s.setValue(key, value);
     s.sync(); // a write error shows only in the status after a sync
     if (s.status() == QSettings::AccessError)
-        settingsFailedFile_ = s.fileName();
+        settingsError_ = writeFailure(s.fileName());
+}
+#else
+std::optional<QString> QtPlatformServices::settingValue(const QString& key) {
+    if (settingsRefused_)
+        return std::nullopt;
+    const SettingsFile file = settingsFile();
+    QString reason;
+    const auto text = file.read(&reason);
+    if (!text) {
+        // Whatever stands there is left alone for the rest of the run: not read again (a held
+        // lock would cost its wait each time) and not written over.
+        settingsRefused_ = true;
+        settingsError_ =
+            QStringLiteral("Korvane не может прочитать свои настройки из файла \"%1\": %2.\n"
+                           "Используются настройки по умолчанию; положение и размер окна и "
+                           "другие настройки не будут запомнены.")
+                .arg(QDir::toNativeSeparators(file.path()), reason);
+        return std::nullopt;
+    }
+    return settingsTextValue(*text, key);
 }
 
-std::optional<QString> QtPlatformServices::settingsWriteError() {
-    if (settingsFailedFile_.isEmpty())
+void QtPlatformServices::setSettingValue(const QString& key, const QString& value) {
+    if (settingsRefused_)
+        return;
+    const SettingsFile file = settingsFile();
+    if (!file.update(
+            [&](const QByteArray& text) { return withSettingsTextValue(text, key, value); },
+            nullptr))
+        settingsError_ = writeFailure(file.path());
+}
+#endif
+
+std::optional<QString> QtPlatformServices::settingsError() {
+    if (settingsError_.isEmpty())
         return std::nullopt;
-    const QString file = std::exchange(settingsFailedFile_, QString());
-    return QStringLiteral("Korvane не может сохранить свои настройки в файл \"%1\": запись "
-                          "в него запрещена или невозможна.\nПоложение и размер окна и другие "
-                          "настройки не будут запомнены.")
-        .arg(QDir::toNativeSeparators(file));
+    return std::exchange(settingsError_, QString());
 }
 
 std::unique_ptr<FileHold> QtPlatformServices::holdFile(const QString& path, QString* error) {
