@@ -130,11 +130,26 @@ class XSession:
         return Rect(r.x - left, r.y - top, r.w + left + right, r.h + top + bottom)
 
     def new_window(self, what, name_pattern, known, timeout=15.0):
-        """Waits for a visible window matching name_pattern whose id is not in `known`."""
+        """Waits for a visible window matching name_pattern whose id is not in `known`, until
+        it is drawn: a window that is mapped but still black may miss the keys sent to it."""
         def probe():
             fresh = [w for w in self.visible_windows(name_pattern) if w not in known]
             return fresh[0] if fresh else None
-        return wait_until(what, probe, timeout)
+        wid = wait_until(what, probe, timeout)
+        self.wait_drawn(what, wid, timeout)
+        return wid
+
+    def wait_drawn(self, what, wid, timeout=15.0):
+        """Waits until some pixel of the window's own area is not black."""
+        def drawn():
+            r = self.window_rect(wid)
+            p = self.screenshot()
+            for y in range(max(r.y, 0), min(r.y + r.h, p.height), 4):
+                for x in range(max(r.x, 0), min(r.x + r.w, p.width), 4):
+                    if p.pixel(x, y) != (0, 0, 0):
+                        return True
+            return False
+        wait_until(f"{what} to be drawn", drawn, timeout, interval=0.1)
 
     def gone(self, what, wid, timeout=15.0):
         wait_until(what, lambda: wid not in self.visible_windows(), timeout)
