@@ -1,5 +1,6 @@
 #include "ErrorOutput.h"
 #include "PictureCommand.h"
+#include "platform/os/StandardStreams.h"
 
 #include <QGuiApplication>
 #include <iostream>
@@ -8,9 +9,8 @@
 // its own arguments and standard streams, so that only this program loads Qt Gui.
 int main(int argc, char** argv) {
     qInstallMessageHandler(korvane::cli::qtMessagesToErrorStream);
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+    korvane::useByteExactStandardStreams();
+    const QStringList args = korvane::programArguments(argc, argv);
     // The picture's texts need fonts, hence a QGuiApplication; it runs without a display
     // unless the user chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -4,6 +4,7 @@
 #include "StartArguments.h"
 #include "files/DocumentCommands.h"
 #include "files/InterruptedSaves.h"
+#include "platform/os/StandardStreams.h"
 #include "platform/qt/ImageTransfer.h"
 #include "platform/qt/MainWindowUser.h"
 #include "platform/qt/QtPlatformServices.h"
@@ -66,6 +67,7 @@ void installRussianTranslation() {
 }
 
 int runKorvane(int argc, char** argv) {
+    useByteExactStandardStreams();
     switch (helpOrVersionAsked(argc, argv)) { // answered without a display
     case StartArguments::Action::Help:
         std::cout << startHelpText().toStdString() << std::flush;

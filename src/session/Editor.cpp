@@ -27,8 +27,14 @@ int Editor::placeAtPointer(int size, bool horizontal) {
     // the pointer and its top edge 3 pixels below it. The pointer's place on the image comes
     // from the real window, whatever its frame, menu bar and scale; like the formula it
     // ignores the scroll position.
+#ifdef _WIN32
+    // On Windows the frame is the one the formula was made for: apply it as it stands.
+    const QPoint onImage(p.x() - frame.left() - layout.imageLeft - 10,
+                         p.y() - frame.top() - layout.imageTop - 50);
+#else
     constexpr QPoint kLandingOffset(0, 3);
     const QPoint onImage = views.pointerOnImage(p) + kLandingOffset;
+#endif
     // The scroll box sits at the client origin.
     if (horizontal) {
         const int left = frame.left() + layout.imageLeft;

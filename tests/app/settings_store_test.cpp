@@ -49,6 +49,9 @@ TEST(SettingsStore, WritableStoreKeepsTheValues) {
 
 // The maker's folder is a file: nothing can be stored beneath it, whoever runs the test.
 TEST(SettingsStore, StoreThatCannotBeWrittenIsNamedOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the settings live in the registry, not in a file a test can block";
+#endif
     SettingsFolder folder;
     QFile blocker(folder.dir.filePath("Pelmora"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -20,7 +20,11 @@ struct CliRun {
 };
 
 inline QString cliPath() {
+#ifdef _WIN32
+    return QStringLiteral(KORVANE_BIN_DIR "/korvane-cli.exe");
+#else
     return QStringLiteral(KORVANE_BIN_DIR "/korvane-cli");
+#endif
 }
 
 // Runs korvane-cli with `args`; `environment` replaces the process environment when given.

@@ -281,7 +281,7 @@ TEST(CliExport, UnwritableTargetExitsOne) {
 TEST(CliExport, WithoutItsPictureProgramOnlyExportFails) {
     // korvane-cli copied away from the picture program it runs for `export`.
     QTemporaryDir dir;
-    const QString cli = dir.filePath("bin/korvane-cli");
+    const QString cli = dir.filePath("bin/" + QFileInfo(cliPath()).fileName());
     ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
     ASSERT_TRUE(QFile::copy(cliPath(), cli));
     const auto run = [&](const QStringList& args) {

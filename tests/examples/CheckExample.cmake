@@ -1,7 +1,8 @@
 # Grades one example circuit: `korvane-cli check CIRCUIT TABLE` must exit with EXIT_CODE.
 # With exit code 0 every row must match; with 3 (never settles) every row that settles must
-# match and the rest must be reported as not settling.
-execute_process(COMMAND ${CLI} check ${CIRCUIT} ${TABLE}
+# match and the rest must be reported as not settling. RUNNER (Wine for a Windows build) runs
+# the program when it cannot run by itself.
+execute_process(COMMAND ${RUNNER} ${CLI} check ${CIRCUIT} ${TABLE}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT result STREQUAL EXIT_CODE)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/Kinds.h"
+#include "platform/os/FileLock.h"
 #include "session/Editor.h"
 #include "support/PlaceElement.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,20 @@ inline QByteArray readBytes(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return f.readAll();
+}
+
+// The bytes of a file the editor may hold. On Windows its hold shares nothing with other
+// handles, so the file it holds is read through the hold, as the editor itself can.
+inline QByteArray readDocumentFile([[maybe_unused]] Editor& s, const QString& path) {
+#ifdef _WIN32
+    auto* held = dynamic_cast<LockedFile*>(s.session.file.hold.get());
+    if (held && QFileInfo(s.session.file.name) == QFileInfo(path)) {
+        QByteArray data;
+        QString error;
+        return held->readAll(&data, &error) ? data : QByteArray();
+    }
+#endif
+    return readBytes(path);
 }
 
 inline void writeBytes(const QString& path, const QByteArray& bytes) {

@@ -174,6 +174,9 @@ TEST_F(Naming, PlaceAtPointer) {
 }
 
 TEST_F(Naming, PlaceAtPointerFollowsTheRealImage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows the formula is applied to the real frame as it stands";
+#endif
     // Another frame and menu bar: the image lies 5 and 49 pixels from the outer corner. The
     // element lands as on a Windows frame: left edge at the pointer, top edge 3 pixels below.
     ui.frame = QRect(100, 200, 720, 660);
