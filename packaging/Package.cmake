@@ -1,3 +1,8 @@
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/Installer.cmake)
+    return()
+endif()
+
 # The Debian package: `cpack -G DEB` in the build folder (or the `package` target) makes
 # korvane_<version>_<arch>.deb from the install rules, installed under /usr. Its run-time
 # dependencies are found by dpkg-shlibdeps (dpkg-dev) from the linked libraries.
