@@ -64,7 +64,7 @@ TEST_F(InterruptedSave, DamagedFileIsOfferedItsCopyAndYesPutsItBackAndOpensIt) {
                              "Восстановить файл из этой копии? Если нет, копия останется на "
                              "месте.")
                   .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(copyPath)));
-    EXPECT_EQ(readBytes(path), kBefore);
+    EXPECT_EQ(readDocumentFile(app.editor, path), kBefore);
     EXPECT_EQ(app.editor.session.file.name, path);
     EXPECT_EQ(app.editor.document.usedCount(), 1);
     EXPECT_FALSE(QFileInfo::exists(copyPath));

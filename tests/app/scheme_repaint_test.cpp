@@ -221,6 +221,10 @@ TEST_F(Repaint, EachVisibleChangePaintsAndThenRests) {
 // A computed level that moves by itself, or an input point switched: only the level texts of
 // the input and output points are painted again.
 TEST_F(Repaint, ALevelChangePaintsItsTextsOnly) {
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine the offscreen platform draws no glyphs, so the texts these pixels "
+                    "check are blank";
+#endif
     circuit();
     tick();
     struct Case {
@@ -354,6 +358,10 @@ TEST_F(OverlappingTexts, AtZoomSix) {
 // A level that changes beneath the opaque level text of a later point changes nothing on
 // screen and paints nothing.
 TEST_F(Repaint, ALevelHiddenByALaterTextPaintsNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine the offscreen platform draws no glyphs, so the texts these pixels "
+                    "check are blank";
+#endif
     test::placeElement(s, 0, NotType, {.at = {200, 20}}); // toggles every tick
     build.wire(0, 0, 0);
     test::placeElement(s, 1, OutputType, {.at = {20, 20}});

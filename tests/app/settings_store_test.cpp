@@ -67,6 +67,10 @@ TEST(SettingsStore, StoreThatCannotBeWrittenIsNamedOnce) {
 
 // The five values written by one run are read by the next, and by QSettings itself.
 TEST(SettingsStore, FiveValuesRoundTrip) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "on Windows the settings live in the registry; the Windows session reads them back";
+#endif
     SettingsFolder folder;
     const QString values[] = {"100x50", "800x600", "180", "1", "-7"};
     {
@@ -88,6 +92,10 @@ TEST(SettingsStore, FiveValuesRoundTrip) {
 // Settings that an earlier version wrote through QSettings are read, kept where not written
 // again, and written over in place.
 TEST(SettingsStore, ReadsAndKeepsWhatQSettingsWrote) {
+#ifdef _WIN32
+    GTEST_SKIP()
+        << "on Windows the settings live in the registry; the Windows session reads them back";
+#endif
     SettingsFolder folder;
     {
         QSettings theirs(folder.file(), QSettings::IniFormat);

@@ -18,7 +18,13 @@ TEST(StartArguments, Table) {
         {{}, Action::Run, {}},
         {{"adder.kvs"}, Action::Run, here + "/adder.kvs"},
         {{"../x/./adder.kvb"}, Action::Run, QDir::cleanPath(here + "/../x/adder.kvb")},
+#ifdef _WIN32
+        {{"C:/abs/Схема 1.kvs"}, Action::Run, "C:/abs/Схема 1.kvs"},
+        {{"C:\\abs\\Схема 1.kvs"}, Action::Run, "C:/abs/Схема 1.kvs"},
+        {{"\\\\server\\share\\a.kvb"}, Action::Run, "//server/share/a.kvb"},
+#else
         {{"/abs/Схема 1.kvs"}, Action::Run, "/abs/Схема 1.kvs"},
+#endif
         {{"--", "-odd.kvs"}, Action::Run, here + "/-odd.kvs"},
         {{"--help"}, Action::Help, {}},
         {{"-h"}, Action::Help, {}},

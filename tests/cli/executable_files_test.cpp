@@ -63,7 +63,7 @@ TEST(CliConvert, NameWithANulIsRefusedInBothFormats) {
     FakeUi ui;
     StandaloneEditor s(ui);
     placeElement(s, 0, InputType, {.name = QStringLiteral("a") + QChar(0) + QStringLiteral("b")});
-    const QString source = dir.filePath("nul.kvs");
+    const QString source = dir.filePath("name-with-nul.kvs"); // "nul.*" is a device on Windows
     writeBytes(source, writeTextScheme(s.elements));
     for (const char* target : {"out.kvb", "out.kvs"}) {
         const QString path = dir.filePath(QString::fromLatin1(target));
@@ -170,7 +170,7 @@ TEST(CliConvert, TextThatWouldPassTheReadLimitIsRefused) {
     const QString text = dir.filePath("edge.kvs");
     const CliRun run = runCli({"convert", edge, text});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.errText().contains(text)) << run.err.data();
+    EXPECT_TRUE(run.errText().contains(QDir::toNativeSeparators(text))) << run.err.data();
     EXPECT_TRUE(run.errText().contains("64 МБ")) << run.err.data();
     EXPECT_FALSE(QFileInfo::exists(text));
 

@@ -3,6 +3,7 @@
 #include "files/SchemeTestSupport.h"
 #include "platform/os/FileLock.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,7 +96,7 @@ TEST_F(CliSharedFiles, FileAboveTheSizeLimitIsRefusedNamingIt) {
     const CliRun run = runCli({"dump", path});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.errText().contains(path)) << run.err.data();
+    EXPECT_TRUE(run.errText().contains(QDir::toNativeSeparators(path))) << run.err.data();
     EXPECT_TRUE(run.errText().contains("64 МБ")) << run.err.data();
 }
 

@@ -305,7 +305,7 @@ TEST_F(BinaryFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
     s.session.file.format = 1;
     const QString path = dir.filePath("small.kvb");
     ASSERT_TRUE(SaveScheme(s, path));
-    EXPECT_EQ(readBytes(path), readBytes(testData("small.kvb")));
+    EXPECT_EQ(readDocumentFile(s, path), readBytes(testData("small.kvb")));
 }
 
 TEST_F(BinaryFile, FixtureLoadsIntoTheFirstSlots) {

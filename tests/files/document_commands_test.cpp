@@ -26,17 +26,17 @@ QString title(const QString& path) {
     return QStringLiteral("Korvane [") + QDir::toNativeSeparators(path) + QLatin1Char(']');
 }
 
-// The element count of a binary document.
-int storedCount(const QString& path) {
-    const QByteArray bytes = readBytes(path);
-    return bytes.size() < 10 ? -1 : qFromLittleEndian<std::int32_t>(bytes.constData() + 6);
-}
-
 struct Documents : ::testing::Test {
     QTemporaryDir dir;
     FakeUi ui;
     StandaloneEditor s{ui};
     QString doc = dir.filePath("doc.kvb");
+
+    // The element count of a binary document.
+    int storedCount(const QString& path) {
+        const QByteArray bytes = readDocumentFile(s, path);
+        return bytes.size() < 10 ? -1 : qFromLittleEndian<std::int32_t>(bytes.constData() + 6);
+    }
 
     int addInput() {
         const int slot = s.document.findFreeSlot();
@@ -204,7 +204,7 @@ TEST_F(Documents, SaveWritesAnEmptyDocumentOverTheCurrentFile) {
     titledDocument();
     s.document.edit(0).used = false;
     saveDocument(s);
-    EXPECT_EQ(readBytes(doc).size(), 10);
+    EXPECT_EQ(readDocumentFile(s, doc).size(), 10);
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -234,7 +234,7 @@ TEST_F(Documents, SaveAsFilterChoosesFormatAndExtension) {
         const QString written = dir.filePath(c.written);
         EXPECT_EQ(s.session.file.name, written);
         EXPECT_EQ(s.session.file.format, c.text ? 2 : 1);
-        EXPECT_TRUE(readBytes(written).startsWith(c.text ? "!<KVSF>\n" : "KV"));
+        EXPECT_TRUE(readDocumentFile(s, written).startsWith(c.text ? "!<KVSF>\n" : "KV"));
         EXPECT_EQ(QFile::exists(dir.filePath(c.typed)), QString(c.typed) == c.written);
     }
 }
@@ -260,7 +260,7 @@ TEST_F(Documents, FileOpenedAsTextIsSavedAsTextWhateverItsExtension) {
     ASSERT_EQ(s.session.file.name, path);
     EXPECT_EQ(s.session.file.format, 2);
     saveDocument(s);
-    EXPECT_TRUE(readBytes(path).startsWith("!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;"));
+    EXPECT_TRUE(readDocumentFile(s, path).startsWith("!<KVSF>\n@Ver:1;\r\n0x1:a;0x2:0;"));
 }
 
 // A save as that cannot write keeps the previous file current, held and in the title.
@@ -279,14 +279,14 @@ TEST_F(Documents, FailedSaveAsKeepsThePreviousDocument) {
     EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_FALSE(lockable(doc));
     foreignHold.reset();
-    EXPECT_EQ(readBytes(other), "someone else's");
+    EXPECT_EQ(readDocumentFile(s, other), "someone else's");
 }
 
 #ifdef __linux__
 // A write that fails half way (a full disk) leaves the old file and the title as they were.
 TEST_F(Documents, FailedWriteKeepsTheOldFileAndTitle) {
     titledDocument();
-    const QByteArray before = readBytes(doc);
+    const QByteArray before = readDocumentFile(s, doc);
     for (int k = 0; k < 100; ++k)
         addInput();
     {
@@ -296,7 +296,7 @@ TEST_F(Documents, FailedWriteKeepsTheOldFileAndTitle) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].icon, Icon::Error);
     EXPECT_TRUE(ui.shown[0].text.contains(QDir::toNativeSeparators(doc)));
-    EXPECT_EQ(readBytes(doc), before);
+    EXPECT_EQ(readDocumentFile(s, doc), before);
     EXPECT_EQ(s.session.caption, title(doc));
     EXPECT_FALSE(lockable(doc));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.kvb"});
@@ -380,7 +380,7 @@ TEST_F(Documents, ForeignTextFileOpensOnlyWhenTheUserSaysSo) {
         EXPECT_EQ(s.session.file.name, answer == Answer::Yes ? notes : QString());
         EXPECT_EQ(s.document.usedCount(), 0);
     }
-    EXPECT_EQ(readBytes(notes), text);
+    EXPECT_EQ(readDocumentFile(s, notes), text);
 }
 
 #ifdef __linux__
@@ -417,7 +417,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
             << ui.shown[0].text.toStdString();
         EXPECT_TRUE(ui.shown[0].text.contains(qt_error_string(EACCES)))
             << ui.shown[0].text.toStdString();
-        EXPECT_EQ(readBytes(doc), bytes);
+        EXPECT_EQ(readDocumentFile(s, doc), bytes);
         EXPECT_EQ(s.session.file.name, doc);
         EXPECT_TRUE(s.session.file.hold); // held again
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"example.kvs"});
@@ -426,7 +426,7 @@ TEST(ReadOnlyDocument, OpensAndSaveFailsLeavingItUntouched) {
         ui.saveChoices.push_back(FileChoice{copy, 2});
         saveDocumentAs(s);
         EXPECT_EQ(s.session.file.name, copy);
-        EXPECT_EQ(readBytes(doc), bytes);
+        EXPECT_EQ(readDocumentFile(s, doc), bytes);
         EXPECT_FALSE(lockable(copy, LockedFile::Mode::Read));
     });
 }

@@ -111,7 +111,15 @@ TEST_F(FileLock, FileLargerThanTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(data.size(), LockedFile::kMaxReadSize);
     data = QByteArray();
 
+#ifdef _WIN32
+    // A reader shares no writing on Windows: the file grows between two opens instead.
+    file.reset();
     ASSERT_TRUE(QFile(big).resize(LockedFile::kMaxReadSize + 1));
+    file = LockedFile::open(big, Mode::Read, nullptr);
+    ASSERT_TRUE(file);
+#else
+    ASSERT_TRUE(QFile(big).resize(LockedFile::kMaxReadSize + 1));
+#endif
     EXPECT_FALSE(file->readAll(&data, &error));
     EXPECT_TRUE(data.isEmpty());
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(big))) << error.toStdString();

@@ -53,7 +53,7 @@ TEST(NulInName, SaveAndSaveAsRefuseItInBothFormats) {
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].icon, Icon::Warning);
         EXPECT_EQ(ui.shown[0].text, refusal(path));
-        EXPECT_EQ(readBytes(path), "old");
+        EXPECT_EQ(readDocumentFile(s, path), "old");
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
                   QStringList{QString::fromLatin1(c.file)});
     }

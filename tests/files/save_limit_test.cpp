@@ -60,7 +60,7 @@ TEST_F(SaveLimit, OneByteMoreIsRefusedAndTheOldFileStays) {
         ui.shown.clear();
         const QString path = titledDocument(file, format, name);
         saveDocument(s);
-        EXPECT_EQ(readBytes(path), "old") << file;
+        EXPECT_EQ(readDocumentFile(s, path), "old") << file;
         ASSERT_EQ(ui.shown.size(), 1u) << file;
         EXPECT_EQ(ui.shown[0].icon, Icon::Error);
         EXPECT_EQ(ui.shown[0].text, tooLarge(path));

@@ -2,6 +2,7 @@
 #include "files/SchemeFile.h"
 #include "files/TextSchemeReader.h"
 #include "files/TextSchemeWriter.h"
+#include "platform/os/Cp1251.h"
 #include "session/StandaloneEditor.h"
 #include "support/FakeUi.h"
 
@@ -22,8 +23,7 @@ const QString kQuestion = QStringLiteral("Нет информации о вер�
 const QString kNewer = QStringLiteral("Версия файла выше, чем ожидалось.\nОбновите программу.");
 
 QByteArray ansi(const char* utf8) {
-    QStringEncoder e("windows-1251");
-    return e.encode(QString::fromUtf8(utf8));
+    return toCp1251(QString::fromUtf8(utf8)); // Qt has no named Windows-1251 on every platform
 }
 
 QByteArray withBom(const char* bom, QStringConverter::Encoding encoding, const char* utf8) {
@@ -427,7 +427,7 @@ TEST_F(TextFile, WrittenSmallCircuitMatchesTheFixtureByteForByte) {
     s.session.file.format = 2;
     const QString path = dir.filePath("small.kvs");
     ASSERT_TRUE(SaveScheme(s, path));
-    EXPECT_EQ(readBytes(path), readBytes(testData("small.kvs")));
+    EXPECT_EQ(readDocumentFile(s, path), readBytes(testData("small.kvs")));
 }
 
 TEST_F(TextFile, FixtureLoadsIntoTheFirstSlots) {
@@ -448,7 +448,7 @@ TEST_F(TextFile, FixturesInEveryEncodingWithoutMark) {
     s.session.file.format = 2;
     const QString path = dir.filePath("resaved.kvs");
     ASSERT_TRUE(SaveScheme(s, path));
-    EXPECT_EQ(readBytes(path), readBytes(testData("small.kvs")));
+    EXPECT_EQ(readDocumentFile(s, path), readBytes(testData("small.kvs")));
 
     FakeUi otherUi;
     StandaloneEditor ascii{otherUi};

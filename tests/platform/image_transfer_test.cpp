@@ -12,6 +12,9 @@ namespace {
 // The user's own QT_XCB_NO_MITSHM, whatever its value, is neither replaced nor removed; the
 // editor's own choice holds while the application object is made and is gone afterwards.
 TEST(ImageTransfer, TheUsersSettingStaysAndOursIsTakenBack) {
+#ifdef _WIN32
+    GTEST_SKIP() << "an X11 setting; Windows has no empty environment variables";
+#endif
     struct Case {
         std::optional<QByteArray> before;
         QByteArray during;

@@ -152,6 +152,10 @@ TEST_F(Painting, WireToAnIdNamingNoElementIsSkipped) {
 }
 
 TEST_F(Painting, LevelTextsShowTheLevel) {
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine the offscreen platform draws no glyphs, so the texts these pixels "
+                    "check are blank";
+#endif
     test::placeElement(s, 0, InputType, {.at = {100, 100}});
     test::placeElement(s, 1, OutputType, {.at = {200, 100}});
     const QImage zeros = paint();
@@ -322,6 +326,10 @@ TEST_F(Painting, RatioTwoIsTheSameSchematicAsRatioOneEnlarged) {
 }
 
 TEST_F(Painting, RatioTwoDrawsCirclesTextsAndSlantedLinesFinerThanPixels) {
+#ifdef _WIN32
+    GTEST_SKIP() << "under Wine the offscreen platform draws no glyphs, so the texts these pixels "
+                    "check are blank";
+#endif
     struct Case {
         const char* what;
         QString type;

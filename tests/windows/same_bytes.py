@@ -46,7 +46,9 @@ def main():
             for target in TARGETS:
                 outs = {}
                 for side, cmd in (("linux", [a.linux_cli]), ("windows", [wine_run, windows_cli])):
-                    out = os.path.join(folder, f"{side} {stem}{ext[1:]}{target}")
+                    # The same name on both sides: Verilog names the module after the file.
+                    os.makedirs(os.path.join(folder, side), exist_ok=True)
+                    out = os.path.join(folder, side, f"{stem} {ext[1:]}{target}")
                     r = run(cmd + ["convert", doc, out], env)
                     outs[side] = (r.returncode, open(out, "rb").read() if os.path.exists(out) else None,
                                   r.stderr.decode("utf-8", "replace"))

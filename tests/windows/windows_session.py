@@ -31,6 +31,7 @@ from xsession import StepFailed, XSession, wait_until  # noqa: E402
 
 KEY = r"HKCU\Software\Pelmora\Korvane"
 BUSY = "Файл занят другим процессом."
+SAVE_QUESTION = "Хотите сначала сохранить этот проект?"
 
 
 def step(text):
@@ -128,6 +129,15 @@ class WindowsSession:
         time.sleep(0.5)  # mapped is not yet ready for keys under Wine
         return box
 
+    def press(self, box, *keys):
+        """Keys for a dialog or message box. Wine does not always let the window manager give
+        such a window the focus, but a modal box has the keyboard anyway."""
+        self.x.xdotool("windowactivate", box, check=False)
+        time.sleep(0.3)
+        for key in keys:
+            self.x.xdotool("key", key)
+            time.sleep(0.2)
+
     def clipboard(self):
         done = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.x.env,
                               capture_output=True, timeout=10)
@@ -139,19 +149,30 @@ class WindowsSession:
                        timeout=10)
 
         def copied():
-            self.x.keys(box, "ctrl+c")
+            self.press(box, "ctrl+c")
             time.sleep(0.3)
             return self.clipboard()
         return wait_until("the message's text on the clipboard", copied, timeout=15,
                           interval=0.5)
 
     def close_main(self):
+        known = self.windows()
         self.x.keys(self.main, "alt+F4")
         try:
-            self.process.wait(30)
+            self.process.wait(5)
+            return
         except subprocess.TimeoutExpired:
-            raise StepFailed("korvane.exe did not end after Alt+F4") from None
-        self.wine.wait_idle()
+            pass
+        # With elements in the table the program asks whether to save first: Yes (the
+        # default button) saves the document again as it is.
+        fresh = [w for w in self.x.visible_windows(".*") if w not in known]
+        said = self.message_text(fresh[0]) if fresh else "nothing"
+        if SAVE_QUESTION in said:
+            self.press(fresh[0], "Return")
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise StepFailed(f"korvane.exe did not end after Alt+F4; it said {said!r}") from None
 
     def settings(self):
         return self.wine.reg_values(KEY) or {}
@@ -197,7 +218,7 @@ class WindowsSession:
         main = self.find_main(known)
         about = self.new_box(known | {main}, "the About box of the first start")
         self.shot("first-start.png")
-        self.x.keys(about, "Return")
+        self.press(about, "Return")
         self.x.gone("the About box to close", about)
         p = self.x.settled(self.x.window_rect(self.main))
         self.shot("main-window.png")
@@ -224,11 +245,11 @@ class WindowsSession:
         known = self.windows()
         self.x.keys(self.main, "shift+ctrl+s")
         dlg = self.new_box(known, "the save dialog")
-        self.x.wait_drawn("the save dialog", dlg)
+        time.sleep(1)  # drawn black under Wine (an owned window): answered by keyboard
         # The file type box: Tab from the name field, then the filter by its place.
-        self.x.keys(dlg, "Tab", "Home", *(["Down"] * (filter_number - 1)), "shift+Tab")
-        self.x.type_text(dlg, self.windows_path(path))
-        self.x.keys(dlg, "Return")
+        self.press(dlg, "Tab", "Home", *(["Down"] * (filter_number - 1)), "shift+Tab")
+        self.x.xdotool("type", "--delay", 30, self.windows_path(path))
+        self.press(dlg, "Return")
         self.x.gone("the save dialog to close", dlg, timeout=15)
         wait_until(f"{path} to be written", lambda: os.path.isfile(path) and
                    os.path.getsize(path) > 0, timeout=15)
@@ -244,7 +265,7 @@ class WindowsSession:
         self.shot("second-instance.png")
         if BUSY not in text:
             raise StepFailed(f"the second program said {text!r}, expected {BUSY!r}")
-        self.x.keys(box, "Return")
+        self.press(box, "Return")
         self.x.gone("the message to close", box)
         self.close_main()
         self.main, self.process = first, first_process
@@ -325,8 +346,16 @@ class WindowsSession:
         wait_until("the document's name in the title",
                    lambda: name in self.x.window_name(self.main), timeout=20)
         self.shot("association.png")
+        known = self.windows()
         self.x.keys(self.main, "alt+F4")
-        self.x.gone("the window to close", self.main, timeout=30)
+        try:
+            self.x.gone("the window to close", self.main, timeout=5)
+        except StepFailed:
+            fresh = [w for w in self.x.visible_windows(".*") if w not in known]
+            if not fresh or SAVE_QUESTION not in self.message_text(fresh[0]):
+                raise
+            self.press(fresh[0], "Return")
+            self.x.gone("the window to close", self.main, timeout=30)
         self.wine.wait_idle()
 
     def uninstall(self):
