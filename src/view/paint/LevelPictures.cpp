@@ -221,6 +221,8 @@ void LevelPictures::take(const Editor& s, const QImage& image, QPoint origin) {
         std::vector<std::uint32_t>& picture = part->pictures[level];
         if (picture.empty()) {
             const std::size_t area = part->area * static_cast<std::size_t>(ratio * ratio);
+            if (area > budget)
+                continue; // larger than all that is kept: painted each time instead
             if (heldPixels_ + area > budget)
                 drop();
             picture.resize(area);
