@@ -429,7 +429,7 @@ class Session:
         box = self.boxes[name]
         known = self.x.visible_windows()
         self.x.click(*box.centre, button=3)
-        menu = self.x.new_window(f"the context menu of {name}", None, known)
+        menu = self.x.new_window(f"the context menu of {name}", None, known, drawn=False)
         m = self.x.window_rect(menu)
         self.x.click(m.x + 40, m.y + 12)
         self.x.gone("the context menu to close", menu)
@@ -477,7 +477,7 @@ class Session:
             raise StepFailed(f"the menu bar shows {len(titles)} titles, not 5")
         known = self.x.visible_windows()
         self.x.click(sum(titles[3]) // 2, self.x.window_rect(self.app.main).y + 9)
-        menu = self.x.new_window('the "Вид" menu', None, known)
+        menu = self.x.new_window('the "Вид" menu', None, known, drawn=False)
         m = self.x.window_rect(menu)
         dlg = self.dialog("the picture's save dialog", "^Сохранить",
                           lambda: self.x.click(m.x + 40, m.bottom - 12))

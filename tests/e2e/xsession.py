@@ -129,14 +129,21 @@ class XSession:
         left, right, top, bottom = self.frame_extents(wid)
         return Rect(r.x - left, r.y - top, r.w + left + right, r.h + top + bottom)
 
-    def new_window(self, what, name_pattern, known, timeout=15.0):
-        """Waits for a visible window matching name_pattern whose id is not in `known`, until
-        it is drawn: a window that is mapped but still black may miss the keys sent to it."""
+    def new_window(self, what, name_pattern, known, timeout=15.0, drawn=True):
+        """Waits for a visible window matching name_pattern whose id is not in `known`, and
+        with `drawn` a moment more until it is drawn: keys sent to a box that is mapped but
+        not yet painted can be lost. Some boxes stay black on a bare Xvfb screen until they
+        are exposed again, and popup menus always do, so that wait is bounded and not a
+        failure (the callers check that their keys took effect)."""
         def probe():
             fresh = [w for w in self.visible_windows(name_pattern) if w not in known]
             return fresh[0] if fresh else None
         wid = wait_until(what, probe, timeout)
-        self.wait_drawn(what, wid, timeout)
+        if drawn:
+            try:
+                self.wait_drawn(what, wid, timeout=3)
+            except StepFailed:
+                pass
         return wid
 
     def wait_drawn(self, what, wid, timeout=15.0):
