@@ -37,8 +37,9 @@ TEST_F(Settings, ValuesAndMalformedValues) {
     const std::vector<Case> cases = {
         {"100x200", "800x600", {100, 200, 800, 600}},
         {"abcx200", "800xabc", {100, 200, 800, 660}},
-        {"300", "640", {100, 300, 720, 640}},   // without "x" only the second number
-        {"-5x-7", "1x2x3", {-5, -7, 320, 660}}, // "2x3" is not an integer; 1 is too narrow
+        {"300", "640", {100, 300, 720, 640}}, // without "x" only the second number
+        // "2x3" is not an integer; 1 is too narrow; the title bar stays on the screen.
+        {"-5x-7", "1x2x3", {-5, 0, 320, 660}},
     };
     for (const Case& c : cases) {
         test::FakeUi u;

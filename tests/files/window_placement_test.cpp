@@ -31,6 +31,10 @@ TEST(WindowPlacement, StoredGeometryIsClampedOntoTheScreens) {
         {"mostly below the primary", 100, 800, 800, 600, {100, 440, 800, 600}},
         {"across both screens", 1500, 300, 800, 600, {1500, 300, 800, 600}},
         {"in the gap above the second screen", 2000, -500, 800, 600, {1120, 0, 800, 600}},
+        {"stored under Wayland: title bar above the screen", -3, -30, 720, 660, {-3, 0, 720, 660}},
+        {"top edge one pixel above the screen", 100, -1, 800, 600, {100, 0, 800, 600}},
+        {"title bar in the gap above screen 2", 2000, 100, 800, 600, {2000, 200, 800, 600}},
+        {"title above screen 2, grip on the primary", 1700, 100, 800, 600, {1700, 100, 800, 600}},
         {"extreme values", kMin, kMax, kMax, kMin, {0, 800, 1920, 240}},
         {"extreme size", kMax, kMax, kMax, kMax, {0, 0, 1920, 1040}},
     };
