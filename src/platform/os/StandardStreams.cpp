@@ -2,7 +2,6 @@
 
 #include <QStringDecoder>
 
-
 #ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
