@@ -106,4 +106,17 @@ QRect usableWindowGeometry(int left, int top, int width, int height, const QList
     return {toInt(window.left), toInt(window.top), toInt(window.width), toInt(window.height)};
 }
 
+std::optional<QRect> firstStartGeometry(QSize designed, const QList<QRect>& screens) {
+    if (screens.isEmpty())
+        return std::nullopt;
+    const QRect& area = screens.constFirst();
+    if (designed.width() <= area.width() && designed.height() <= area.height())
+        return std::nullopt;
+    const int width = std::min(designed.width(), std::max(area.width(), kMinimumWindowWidth));
+    const int height = std::min(designed.height(), std::max(area.height(), kMinimumWindowHeight));
+    // A screen smaller than the minimum keeps the window's top-left corner in sight.
+    return QRect(area.left() + std::max(0, (area.width() - width) / 2),
+                 area.top() + std::max(0, (area.height() - height) / 2), width, height);
+}
+
 } // namespace korvane

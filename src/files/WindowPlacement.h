@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
+#include <optional>
 
 namespace korvane {
 
@@ -28,5 +30,12 @@ inline constexpr int kTitleBarGrip = 160;
 // Without any screen only the minimum size applies. Values of any size are taken without
 // overflow.
 QRect usableWindowGeometry(int left, int top, int width, int height, const QList<QRect>& screens);
+
+// The outer rectangle at which the designed window, of outer size `designed`, is shown on a
+// start without a stored place or size: none while it fits on the primary screen (the window
+// manager places it, as designed); otherwise its size is lowered to that screen's available
+// area (not below the minimum) and it is centred there. Large fonts or a scaled desktop make
+// the designed window larger than a small screen.
+std::optional<QRect> firstStartGeometry(QSize designed, const QList<QRect>& screens);
 
 } // namespace korvane

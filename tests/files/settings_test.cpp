@@ -27,6 +27,16 @@ TEST_F(Settings, FirstRunKeepsTheDesignAndShowsTheAboutBoxOnce) {
     EXPECT_EQ(ui.aboutShown, 1);
 }
 
+TEST_F(Settings, FirstRunFitsTheDesignedWindowOnASmallScreen) {
+    // 1280x800 at 150 %: the designed window (FakeUi's frame, 720 x 660) is taller than the
+    // screen's 853 x 533.
+    ui.screens = {QRect(0, 0, 853, 533)};
+    readSettingsAtShow(s);
+    ASSERT_EQ(ui.geometryChanges.size(), 1u);
+    const auto& g = ui.geometryChanges[0];
+    EXPECT_EQ(QRect(*g.left, *g.top, *g.width, *g.height), QRect(66, 0, 720, 533));
+}
+
 TEST_F(Settings, ValuesAndMalformedValues) {
     // The designed outer rectangle is FakeUi's frame, 100, 100, 720 x 660.
     struct Case {
