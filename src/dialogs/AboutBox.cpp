@@ -1,11 +1,10 @@
 #include "AboutBox.h"
 
+#include "ProgramIcon.h"
 #include "session/Editor.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 
 #ifndef KORVANE_HOME_URL
@@ -35,7 +34,7 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
     icon_ = new QLabel(this);
     icon_->setObjectName(QStringLiteral("Image1"));
     icon_->setGeometry(8, 8, 48, 48);
-    icon_->setPixmap(QPixmap(QStringLiteral(":/korvane/korvane-48.png")));
+    drawIcon();
 
     nameLabel_ = new QLabel(QStringLiteral("Korvane 0.2 beta"), this);
     nameLabel_->setObjectName(QStringLiteral("Label1"));
@@ -69,7 +68,10 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
     licenceLink_->setObjectName(QStringLiteral("Label3"));
     licenceLink_->setGeometry(8, 126, 259, 13);
     licenceLink_->setAlignment(Qt::AlignCenter);
-    licenceLink_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    QFont underlined = licenceLink_->font();
+    underlined.setUnderline(true);
+    licenceLink_->setFont(underlined);
+    colourLicenceLink();
     // The whole label is the link, pointer and click alike; a QLabel link would answer over
     // its text only.
     licenceLink_->setCursor(Qt::PointingHandCursor);
@@ -82,6 +84,30 @@ void AboutBox::showModalCentred() {
         move(frame.center() - rect().center());
     }
     exec();
+}
+
+void AboutBox::drawIcon() {
+    icon_->setPixmap(programIcon(icon_->width(), devicePixelRatioF()));
+}
+
+void AboutBox::colourLicenceLink() {
+    // The designed blue, unless the background is dark, where it can hardly be read: there
+    // the palette's own link colour, chosen for that background.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    QPalette link = licenceLink_->palette();
+    link.setColor(QPalette::WindowText, dark ? palette().color(QPalette::Link) : QColor(Qt::blue));
+    licenceLink_->setPalette(link);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && licenceLink_)
+        colourLicenceLink();
+    QDialog::changeEvent(event);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    drawIcon(); // for the screen it shows on
+    QDialog::showEvent(event);
 }
 
 void AboutBox::openLicence() {

@@ -28,8 +28,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void colourLicenceLink();
+    void drawIcon();
+
     Editor& state_;
     QLabel* icon_ = nullptr;
     QLabel* nameLabel_ = nullptr;

@@ -80,3 +80,61 @@ TEST_F(About, FirstShowOfTheMainWindowGreetsOnceAndCloseWritesSettings) {
     EXPECT_EQ(ui.fake.settings.value("alpha"), "255");
     EXPECT_EQ(ui.fake.settings.value("typeofcon"), "2");
 }
+
+TEST_F(About, LicenceLinkIsBlueUnlessTheBackgroundIsDark) {
+    window->show();
+    QApplication::processEvents();
+    // The link's colour as drawn in the open box: its underline is a line of it.
+    const auto pixelsOf = [&](QColor colour) {
+        QImage drawn;
+        const test::WhenShown<AboutBox> user("Form6", [&](AboutBox& box) {
+            drawn = box.findChild<QLabel*>("Label3")->grab().toImage();
+        });
+        window->menuItem("N5")->trigger();
+        int n = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                n += drawn.pixelColor(x, y).rgb() == colour.rgb();
+        return n;
+    };
+    const QPalette original = QApplication::palette();
+    QPalette light = original;
+    light.setColor(QPalette::Window, QColor(240, 240, 240));
+    light.setColor(QPalette::Link, QColor(0, 100, 0)); // a light theme's own link colour
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(42, 130, 218));
+    const struct {
+        const char* what;
+        QPalette palette;
+        QColor link, notLink;
+    } cases[] = {
+        {"light", light, Qt::blue, light.color(QPalette::Link)},
+        {"dark", dark, dark.color(QPalette::Link), Qt::blue},
+        {"light again", light, Qt::blue, dark.color(QPalette::Link)},
+    };
+    for (const auto& c : cases) {
+        QApplication::setPalette(c.palette); // the desktop's theme changes
+        EXPECT_GE(pixelsOf(c.link), 50) << c.what;
+        EXPECT_EQ(pixelsOf(c.notLink), 0) << c.what;
+    }
+    QApplication::setPalette(original);
+}
+
+TEST_F(About, IconIsDrawnForTheScreensPixelRatio) {
+    // Run at ratios 1 and 2 (dialogs/ratio2/): the icon has a device pixel for each of the
+    // screen's, not a 48-pixel picture stretched.
+    AboutBox* box = window->aboutBox();
+    window->show();
+    QApplication::processEvents();
+    QPixmap icon;
+    const test::WhenShown<AboutBox> user(
+        "Form6", [&](AboutBox& b) { icon = b.findChild<QLabel*>("Image1")->pixmap(); });
+    window->menuItem("N5")->trigger();
+    ASSERT_EQ(user.runs(), 1);
+    const qreal ratio = box->devicePixelRatioF();
+    EXPECT_EQ(icon.devicePixelRatio(), ratio);
+    EXPECT_EQ(icon.size(), QSize(48, 48) * ratio);
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(48, 48));
+}
