@@ -1,11 +1,14 @@
 #include "AboutBox.h"
 
+#include "CentredPlace.h"
 #include "ProgramIcon.h"
 #include "session/Editor.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
 
 #ifndef KORVANE_HOME_URL
 #define KORVANE_HOME_URL "https://pelmora.ru/"
@@ -80,8 +83,16 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
 
 void AboutBox::showModalCentred() {
     if (QWidget* owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.center() - rect().center());
+        // The box's own frame is known once it has been on screen; until then it is taken to
+        // be the owner's, drawn by the same window manager.
+        const QWindow* own = windowHandle();
+        const QMargins ownerFrame =
+            owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+        const QMargins frame =
+            own && !own->frameMargins().isNull() ? own->frameMargins() : ownerFrame;
+        const QScreen* screen = owner->screen();
+        move(centredFramePlace(size().grownBy(frame), owner->frameGeometry(),
+                               screen ? screen->availableGeometry() : QRect()));
     }
     exec();
 }

@@ -20,7 +20,7 @@ class AboutBox : public QDialog {
 public:
     AboutBox(Editor& state, QWidget* parent);
 
-    // Shows the box modally, centred on the main window.
+    // Shows the box modally, centred on the main window's frame as it is on screen now.
     void showModalCentred();
 
 public slots:

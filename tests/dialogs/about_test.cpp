@@ -70,6 +70,8 @@ TEST_F(About, FirstShowOfTheMainWindowGreetsOnceAndCloseWritesSettings) {
     const test::WhenShown<AboutBox> greetings(
         "Form6", [](AboutBox& box) { box.reject(); }, test::Shows::Every);
     window->show();
+    // The greeting waits for the window to be on screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return greetings.runs() == 1; }));
     QApplication::processEvents();
     EXPECT_EQ(greetings.runs(), 1);
     EXPECT_EQ(ui.fake.settings.value("aboutshowed"), "1");
@@ -79,6 +81,40 @@ TEST_F(About, FirstShowOfTheMainWindowGreetsOnceAndCloseWritesSettings) {
     EXPECT_TRUE(ui.fake.settings.contains("size"));
     EXPECT_EQ(ui.fake.settings.value("alpha"), "255");
     EXPECT_EQ(ui.fake.settings.value("typeofcon"), "2");
+}
+
+TEST_F(About, FirstStartGreetingIsCentredWhereTheWindowManagerPutTheWindow) {
+    // A window manager places a new window as it maps it, after the program has shown it:
+    // here the main window lands at (80, 100) once it is first exposed.
+    struct WindowManager : QObject {
+        QWidget* window;
+        bool placed = false;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Expose && !placed) {
+                placed = true;
+                window->move(80, 100);
+            }
+            return false;
+        }
+    } wm;
+    wm.window = window;
+    window->winId(); // the native window, to be watched before it shows
+    window->windowHandle()->installEventFilter(&wm);
+
+    ui.fake.settings.remove("aboutshowed");
+    QRect box, owner;
+    const test::WhenShown<AboutBox> greeting("Form6", [&](AboutBox& b) {
+        box = b.frameGeometry();
+        owner = window->frameGeometry();
+    });
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return greeting.runs() == 1; }));
+    ASSERT_TRUE(wm.placed);
+    EXPECT_EQ(owner.topLeft(), QPoint(80, 100));
+    // Centred on the frame to the pixel the halving leaves.
+    EXPECT_LE((box.center() - owner.center()).manhattanLength(), 2)
+        << box.center().x() << "," << box.center().y() << " on " << owner.center().x() << ","
+        << owner.center().y();
 }
 
 TEST_F(About, LicenceLinkIsBlueUnlessTheBackgroundIsDark) {
