@@ -220,10 +220,15 @@ class Session:
     def first_run(self):
         step("first start with a fresh settings folder")
         self.start()
-        about = self.x.new_window("the about box on the first start", "^О программе", [],
-                                  timeout=30)
+        about = wait_until("the about box on the first start",
+                           lambda: next(iter(self.x.visible_windows("^О программе")), None),
+                           timeout=30)
         main = self.app.find_main_window()
         self.check_centred(about, main)
+        # Under Xvfb a modal box can stay black until it is exposed again: moving it repaints
+        # it, and a box that is drawn takes keys.
+        self.x.xdotool("windowmove", about, 20, self.x.height - 200)
+        self.x.wait_drawn("the about box", about)
         self.x.keys(about, "Escape")
         self.x.gone("the about box to close", about)
 
