@@ -12,9 +12,9 @@ random469.kvs   a random circuit the size of ISCAS-85 c880 (469 elements: 60 inp
 
 Every element sits in a slot after its drivers, so that one evaluation pass settles it.
 """
+import argparse
 import os
 import random
-import sys
 
 MAX_LOADS = 20  # entries of an element's output list
 
@@ -122,8 +122,12 @@ def random469():
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__),
-                                                                  "circuits")
+    # --help answers on standard output; an unknown option is refused (exit status 2).
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", nargs="?",
+                        default=os.path.join(os.path.dirname(__file__), "circuits"),
+                        help="where to write them (default: bench/circuits next to this script)")
+    folder = parser.parse_args().folder
     os.makedirs(folder, exist_ok=True)
     for name, build in (("c17", c17), ("multiplier8", multiplier8), ("random469", random469)):
         circuit = build()

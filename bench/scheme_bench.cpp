@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+        return 2; // as every bench tool refuses what it does not know
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

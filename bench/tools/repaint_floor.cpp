@@ -5,6 +5,7 @@
 // the editor's changed level texts (with --wake-only the timer only wakes the program).
 // Measured beside the editor on the same display, it tells what share of the editor's CPU is
 // the window system's and the event loop's, not the editor's.
+#include "ToolArguments.h"
 #include "platform/qt/ImageTransfer.h"
 
 #include <QApplication>
@@ -14,8 +15,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <vector>
 
 namespace {
 class Squares : public QWidget {
@@ -40,23 +40,39 @@ QRegion squaresOf(int count, int side, int width) {
     return region;
 }
 
-int numberAfter(int argc, char** argv, const char* option, int otherwise) {
-    for (int k = 1; k + 1 < argc; ++k)
-        if (std::strcmp(argv[k], option) == 0)
-            return std::max(1, std::atoi(argv[k + 1]));
-    return otherwise;
-}
+constexpr const char* kUsage =
+    "usage: korvane-repaint-floor [--wake-only | --squares K --side N] [Qt's options]\n"
+    "A window of the editor's default size whose 50 ms timer repaints one 12 x 12 square on\n"
+    "every tick: the least the editor's idle CPU figures can be on this display.\n"
+    "  --wake-only   the timer only wakes the program, nothing is repainted\n"
+    "  --squares K   repaint K squares (default 1)\n"
+    "  --side N      of N x N logical pixels each (default 12)\n"
+    "  -h, --help    show this help and exit\n"
+    "Qt's own options (-platform, -display, ...) are accepted as well.\n";
+
+const std::vector<korvane::bench::ToolOption> kOptions = {
+    {"--wake-only"},
+    {"--squares", korvane::bench::ToolOption::Kind::PositiveNumber},
+    {"--side", korvane::bench::ToolOption::Kind::PositiveNumber},
+};
 } // namespace
 
 int main(int argc, char** argv) {
-    bool wakeOnly = false;
-    for (int k = 1; k < argc; ++k)
-        wakeOnly = wakeOnly || std::strcmp(argv[k], "--wake-only") == 0;
-    const int count = numberAfter(argc, argv, "--squares", 1);
-    const int side = numberAfter(argc, argv, "--side", 12);
+    using korvane::bench::parseToolArguments;
+    constexpr const char* kProgram = "korvane-repaint-floor";
+    // Help is answered without a display; the rest is read once Qt has taken its options.
+    const auto early = parseToolArguments(argc, argv, kOptions, 0, 0);
+    if (early.action == korvane::bench::ToolArguments::Action::Help)
+        return *korvane::bench::answerWithoutRunning(early, kProgram, kUsage);
     const bool transferChosen = korvane::preferImageTransferOverConnection(); // as the editor
     QApplication app(argc, argv);
     korvane::forgetImageTransferChoice(transferChosen);
+    const auto arguments = parseToolArguments(argc, argv, kOptions, 0, 0);
+    if (const auto answered = korvane::bench::answerWithoutRunning(arguments, kProgram, kUsage))
+        return *answered;
+    const bool wakeOnly = arguments.has("--wake-only");
+    const int count = arguments.number("--squares", 1);
+    const int side = arguments.number("--side", 12);
     Squares window;
     window.setAttribute(Qt::WA_OpaquePaintEvent);
     window.resize(708, 632);

@@ -188,6 +188,10 @@ void MainWindow::setOuterGeometry(const QRect& frame) {
     outer_->request(frame);
 }
 
+void MainWindow::whenOnScreen(std::function<void()> then) {
+    outer_->whenOnScreen(std::move(then));
+}
+
 QPoint MainWindow::pointOnImage(QPoint global) const {
     // The contents lie at the viewport's origin when not scrolled.
     return scrollBox_->viewport()->mapFromGlobal(global) - image_->pos();

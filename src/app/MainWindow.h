@@ -4,6 +4,7 @@
 #include "sim/NetlistCache.h"
 
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -61,6 +62,8 @@ public:
     QPoint pointOnImage(QPoint global) const;
     // True while the window's first show event reads the settings (it is not on screen yet).
     bool isInFirstShow() const { return inFirstShow_; }
+    // Runs `then` from the event loop once the window is first on screen.
+    void whenOnScreen(std::function<void()> then);
     void setSelectionCommandsEnabled(bool enabled);
     void setConnectionStyleChecks(int style);
     // The element menu of `slot`, or the empty-space menu for -1; runs the chosen command.

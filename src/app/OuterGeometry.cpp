@@ -1,8 +1,10 @@
 #include "OuterGeometry.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace korvane {
 
@@ -13,6 +15,13 @@ void OuterGeometry::watchNativeWindow() {
         return;
     watching_ = true;
     window_->windowHandle()->installEventFilter(this);
+}
+
+void OuterGeometry::whenOnScreen(std::function<void()> then) {
+    if (onScreen_)
+        QTimer::singleShot(0, this, std::move(then));
+    else
+        onScreenWaiters_.push_back(std::move(then));
 }
 
 QMargins OuterGeometry::frameMargins() const {
@@ -46,8 +55,11 @@ QRect OuterGeometry::current() const {
 bool OuterGeometry::eventFilter(QObject* watched, QEvent* event) {
     const QWindow* native = window_->windowHandle();
     if (native && watched == native) {
-        if (event->type() == QEvent::Expose && native->isExposed())
+        if (event->type() == QEvent::Expose && native->isExposed() && !onScreen_) {
             onScreen_ = true;
+            for (auto& then : std::exchange(onScreenWaiters_, {}))
+                QTimer::singleShot(0, this, std::move(then));
+        }
         // The frame comes when a window manager takes the window, which may be after it is
         // first exposed: the requested outer size is met again with the frame at hand.
         const QEvent::Type t = event->type();

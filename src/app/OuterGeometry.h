@@ -3,7 +3,9 @@
 #include <QMargins>
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +27,9 @@ public:
     QRect current() const;
     // Starts following the window's native window, which exists once it is being shown.
     void watchNativeWindow();
+    // Runs `then` once the window is first on screen, where the window manager has put it
+    // (now when it already is), from the event loop: never inside the event that tells.
+    void whenOnScreen(std::function<void()> then);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +43,7 @@ private:
     QMargins appliedMargins_; // the frame the request was last met with
     bool onScreen_ = false;
     bool watching_ = false;
+    std::vector<std::function<void()>> onScreenWaiters_;
 };
 
 } // namespace korvane

@@ -1,12 +1,14 @@
 #include "AboutBox.h"
 
+#include "CentredPlace.h"
+#include "ProgramIcon.h"
 #include "session/Editor.h"
 
 #include <QEvent>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QWindow>
 
 #ifndef KORVANE_HOME_URL
 #define KORVANE_HOME_URL "https://pelmora.ru/"
@@ -35,7 +37,7 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
     icon_ = new QLabel(this);
     icon_->setObjectName(QStringLiteral("Image1"));
     icon_->setGeometry(8, 8, 48, 48);
-    icon_->setPixmap(QPixmap(QStringLiteral(":/korvane/korvane-48.png")));
+    drawIcon();
 
     nameLabel_ = new QLabel(QStringLiteral("Korvane 0.2 beta"), this);
     nameLabel_->setObjectName(QStringLiteral("Label1"));
@@ -69,7 +71,10 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
     licenceLink_->setObjectName(QStringLiteral("Label3"));
     licenceLink_->setGeometry(8, 126, 259, 13);
     licenceLink_->setAlignment(Qt::AlignCenter);
-    licenceLink_->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+    QFont underlined = licenceLink_->font();
+    underlined.setUnderline(true);
+    licenceLink_->setFont(underlined);
+    colourLicenceLink();
     // The whole label is the link, pointer and click alike; a QLabel link would answer over
     // its text only.
     licenceLink_->setCursor(Qt::PointingHandCursor);
@@ -78,10 +83,42 @@ AboutBox::AboutBox(Editor& state, QWidget* parent) : QDialog(parent), state_(sta
 
 void AboutBox::showModalCentred() {
     if (QWidget* owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.center() - rect().center());
+        // The box's own frame is known once it has been on screen; until then it is taken to
+        // be the owner's, drawn by the same window manager.
+        const QWindow* own = windowHandle();
+        const QMargins ownerFrame =
+            owner->windowHandle() ? owner->windowHandle()->frameMargins() : QMargins();
+        const QMargins frame =
+            own && !own->frameMargins().isNull() ? own->frameMargins() : ownerFrame;
+        const QScreen* screen = owner->screen();
+        move(centredFramePlace(size().grownBy(frame), owner->frameGeometry(),
+                               screen ? screen->availableGeometry() : QRect()));
     }
     exec();
+}
+
+void AboutBox::drawIcon() {
+    icon_->setPixmap(programIcon(icon_->width(), devicePixelRatioF()));
+}
+
+void AboutBox::colourLicenceLink() {
+    // The designed blue, unless the background is dark, where it can hardly be read: there
+    // the palette's own link colour, chosen for that background.
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    QPalette link = licenceLink_->palette();
+    link.setColor(QPalette::WindowText, dark ? palette().color(QPalette::Link) : QColor(Qt::blue));
+    licenceLink_->setPalette(link);
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && licenceLink_)
+        colourLicenceLink();
+    QDialog::changeEvent(event);
+}
+
+void AboutBox::showEvent(QShowEvent* event) {
+    drawIcon(); // for the screen it shows on
+    QDialog::showEvent(event);
 }
 
 void AboutBox::openLicence() {

@@ -20,7 +20,7 @@ class AboutBox : public QDialog {
 public:
     AboutBox(Editor& state, QWidget* parent);
 
-    // Shows the box modally, centred on the main window.
+    // Shows the box modally, centred on the main window's frame as it is on screen now.
     void showModalCentred();
 
 public slots:
@@ -28,8 +28,13 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void colourLicenceLink();
+    void drawIcon();
+
     Editor& state_;
     QLabel* icon_ = nullptr;
     QLabel* nameLabel_ = nullptr;

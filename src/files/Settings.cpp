@@ -49,7 +49,8 @@ void reportSettingsError(Editor& s) {
 void readSettingsAtShow(Editor& s) {
     // Each valid number replaces its part of the designed outer rectangle; what results is
     // made usable on the screens at hand (a stored 0x0 or an off-screen place would hide the
-    // window for good, as settings are written only at close).
+    // window for good, as settings are written only at close). Without any, the designed
+    // window is only made to fit on the screen.
     const auto [left, top] = splitPair(s.platform.settingValue(kPos).value_or(QString()));
     const auto [width, height] = splitPair(s.platform.settingValue(kSize).value_or(QString()));
     if (left || top || width || height) {
@@ -59,6 +60,10 @@ void readSettingsAtShow(Editor& s) {
                                  width.value_or(designed.width()),
                                  height.value_or(designed.height()), s.platform.availableScreens());
         s.views.setMainWindowGeometry(shown.left(), shown.top(), shown.width(), shown.height());
+    } else if (const auto fitted = firstStartGeometry(s.views.mainWindowFrame().size(),
+                                                      s.platform.availableScreens())) {
+        s.views.setMainWindowGeometry(fitted->left(), fitted->top(), fitted->width(),
+                                      fitted->height());
     }
     const auto alpha = s.platform.settingValue(kAlpha);
     s.session.alpha = alpha ? toInt(*alpha).value_or(255) : 255;

@@ -58,6 +58,26 @@ void fitSize(Box& window, const QRect& screen) {
     window.height = height;
     moveInto(window, screen);
 }
+
+Wide titleGrip(const Box& window) {
+    return std::min<Wide>(window.width, kTitleBarGrip);
+}
+
+bool titleGraspableOn(const Box& window, const QRect& screen) {
+    const Box s = boxOf(screen);
+    const Wide across = std::min(window.right(), s.right()) - std::max(window.left, s.left);
+    return window.top >= s.top && window.top + kTitleBarHeight <= s.bottom() &&
+           across >= titleGrip(window);
+}
+
+// Moves the window the least that puts its title bar's top edge and grip on the screen.
+void makeTitleGraspable(Box& window, const QRect& screen) {
+    const Box s = boxOf(screen);
+    const Wide grip = titleGrip(window);
+    const Wide leftmost = s.left - window.width + grip;
+    window.left = std::clamp(window.left, leftmost, std::max(leftmost, s.right() - grip));
+    window.top = clampInto(window.top, kTitleBarHeight, s.top, s.height);
+}
 } // namespace
 
 QRect usableWindowGeometry(int left, int top, int width, int height, const QList<QRect>& screens) {
@@ -73,12 +93,30 @@ QRect usableWindowGeometry(int left, int top, int width, int height, const QList
             fitSize(window, primary);
             moveInto(window, primary);
         }
+        const bool graspable = std::any_of(screens.begin(), screens.end(), [&](const QRect& s) {
+            return titleGraspableOn(window, s);
+        });
+        if (!graspable)
+            makeTitleGraspable(window, holdingScreen(window, screens));
     }
     // Far away positions on a screen-less system are kept within the coordinate range.
     const auto toInt = [](Wide v) {
         return static_cast<int>(std::clamp<Wide>(v, -1000000, 1000000));
     };
     return {toInt(window.left), toInt(window.top), toInt(window.width), toInt(window.height)};
+}
+
+std::optional<QRect> firstStartGeometry(QSize designed, const QList<QRect>& screens) {
+    if (screens.isEmpty())
+        return std::nullopt;
+    const QRect& area = screens.constFirst();
+    if (designed.width() <= area.width() && designed.height() <= area.height())
+        return std::nullopt;
+    const int width = std::min(designed.width(), std::max(area.width(), kMinimumWindowWidth));
+    const int height = std::min(designed.height(), std::max(area.height(), kMinimumWindowHeight));
+    // A screen smaller than the minimum keeps the window's top-left corner in sight.
+    return QRect(area.left() + std::max(0, (area.width() - width) / 2),
+                 area.top() + std::max(0, (area.height() - height) / 2), width, height);
 }
 
 } // namespace korvane

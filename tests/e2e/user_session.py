@@ -2,7 +2,8 @@
 """One session with the real korvane, as a user would have it, in a private X display with a
 window manager (openbox).
 
-First run, with a fresh settings folder: close the first-start about box, add two input points,
+First run, with a fresh settings folder: see the first-start about box centred on the main
+window where the window manager put it and close it, add two input points,
 a 2-input AND gate and an output point with their shortcuts at four pointer spots (each lands
 with its top-left corner at the pointer), wire them in the connections editor, switch both
 inputs on from their context menus and see the output point show "1", export the picture from
@@ -219,11 +220,17 @@ class Session:
     def first_run(self):
         step("first start with a fresh settings folder")
         self.start()
-        about = self.x.new_window("the about box on the first start", "^О программе", [],
-                                  timeout=30)
+        about = wait_until("the about box on the first start",
+                           lambda: next(iter(self.x.visible_windows("^О программе")), None),
+                           timeout=30)
+        main = self.app.find_main_window()
+        self.check_centred(about, main)
+        # Under Xvfb a modal box can stay black until it is exposed again: moving it repaints
+        # it, and a box that is drawn takes keys.
+        self.x.xdotool("windowmove", about, 20, self.x.height - 200)
+        self.x.wait_drawn("the about box", about)
         self.x.keys(about, "Escape")
         self.x.gone("the about box to close", about)
-        main = self.app.find_main_window()
 
         # xdotool places the window itself; its frame is to land at MAIN_AT.
         left, _, top, _ = self.x.frame_extents(main)
@@ -257,6 +264,16 @@ class Session:
                 raise StepFailed(f"answering No still wrote {path}")
         self.check_settings()
         self.check_saved_circuit()
+
+    def check_centred(self, box, owner):
+        """The box's frame is centred on the owner's frame where the window manager put it
+        (the box's frame may differ from the owner's by a pixel or two)."""
+        b, o = self.x.frame_rect(box), self.x.frame_rect(owner)
+        off = (b.x + b.w // 2 - (o.x + o.w // 2), b.y + b.h // 2 - (o.y + o.h // 2))
+        step(f"about box {b.w}x{b.h} at {b.x},{b.y} over the main window {o.w}x{o.h} at "
+             f"{o.x},{o.y}")
+        if abs(off[0]) > 4 or abs(off[1]) > 4:
+            raise StepFailed(f"the about box is {off} off the main window's centre")
 
     def find_surface(self):
         p = self.x.screenshot()

@@ -27,6 +27,16 @@ TEST_F(Settings, FirstRunKeepsTheDesignAndShowsTheAboutBoxOnce) {
     EXPECT_EQ(ui.aboutShown, 1);
 }
 
+TEST_F(Settings, FirstRunFitsTheDesignedWindowOnASmallScreen) {
+    // 1280x800 at 150 %: the designed window (FakeUi's frame, 720 x 660) is taller than the
+    // screen's 853 x 533.
+    ui.screens = {QRect(0, 0, 853, 533)};
+    readSettingsAtShow(s);
+    ASSERT_EQ(ui.geometryChanges.size(), 1u);
+    const auto& g = ui.geometryChanges[0];
+    EXPECT_EQ(QRect(*g.left, *g.top, *g.width, *g.height), QRect(66, 0, 720, 533));
+}
+
 TEST_F(Settings, ValuesAndMalformedValues) {
     // The designed outer rectangle is FakeUi's frame, 100, 100, 720 x 660.
     struct Case {
@@ -37,8 +47,9 @@ TEST_F(Settings, ValuesAndMalformedValues) {
     const std::vector<Case> cases = {
         {"100x200", "800x600", {100, 200, 800, 600}},
         {"abcx200", "800xabc", {100, 200, 800, 660}},
-        {"300", "640", {100, 300, 720, 640}},   // without "x" only the second number
-        {"-5x-7", "1x2x3", {-5, -7, 320, 660}}, // "2x3" is not an integer; 1 is too narrow
+        {"300", "640", {100, 300, 720, 640}}, // without "x" only the second number
+        // "2x3" is not an integer; 1 is too narrow; the title bar stays on the screen.
+        {"-5x-7", "1x2x3", {-5, 0, 320, 660}},
     };
     for (const Case& c : cases) {
         test::FakeUi u;

@@ -8,6 +8,7 @@
 #include "dialogs/PropertiesDialog.h"
 #include "dialogs/RenameDialog.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QToolTip>
 
@@ -114,10 +115,13 @@ void QtViewHooks::showAbout() {
     if (!window())
         return;
     AboutBox* box = window()->aboutBox();
-    // The first-start greeting comes while the main window is being shown: let the window
-    // appear first, then show the box over it.
+    // The first-start greeting comes while the main window is being shown: the box waits
+    // until the window is on screen, where the window manager has put it, to show over it.
     if (window()->isInFirstShow()) {
-        QTimer::singleShot(0, box, [box] { box->showModalCentred(); });
+        window()->whenOnScreen([box = QPointer<AboutBox>(box)] {
+            if (box)
+                box->showModalCentred();
+        });
         return;
     }
     box->showModalCentred();
