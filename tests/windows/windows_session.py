@@ -88,6 +88,8 @@ class WindowsSession:
         self.wine = Wine(prefix, x, self.log)
         if not os.path.isdir(prefix):
             self.wine.run("wineboot", "--init", timeout=300)
+        # A user who never ran Korvane (the unit tests may have left settings in the prefix).
+        self.wine.run("reg", "delete", r"HKCU\Software\Pelmora", "/f", check=False)
         self.installed = self.wine.c_drive("Program Files", "Korvane", "bin", "korvane.exe")
         self.main = None
         self.process = None
@@ -216,10 +218,34 @@ class WindowsSession:
         step("first start: the About box, then the main window")
         known = self.start()
         main = self.find_main(known)
-        about = self.new_box(known | {main}, "the About box of the first start")
-        self.shot("first-start.png")
-        self.press(about, "Return")
-        self.x.gone("the About box to close", about)
+        # The greeting comes once the main window is on the screen.
+        def greeting():
+            for w in self.x.visible_windows(".*"):
+                if w in known or w == main:
+                    continue
+                r = self.x.window_rect(w)
+                if 150 <= r.w < 600 and 100 <= r.h < 500:
+                    return w
+            return None
+        # Answered until no such box is left for a few seconds: Wine may map a window of the
+        # box before the box itself.
+        seen, quiet_since, deadline = False, None, time.monotonic() + 40
+        while time.monotonic() < deadline:
+            about = greeting()
+            if about:
+                if not seen:
+                    self.shot("first-start.png")
+                seen, quiet_since = True, None
+                self.press(about, "Escape")
+                time.sleep(1)
+                continue
+            if seen:
+                quiet_since = quiet_since or time.monotonic()
+                if time.monotonic() - quiet_since > 3:
+                    break
+            time.sleep(0.3)
+        if not seen or greeting():
+            raise StepFailed("no About box at the first start, or it did not close")
         p = self.x.settled(self.x.window_rect(self.main))
         self.shot("main-window.png")
         r = self.x.window_rect(self.main)
